@@ -1,0 +1,114 @@
+// Each measurement stands beside a baseline from the standard library, measured in the same
+// run; report_ratios.py prints the ratios.
+
+#include "DecimalText.h"
+#include "Monvera.h"
+#include "NumberFormat.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace {
+
+const std::string kAmountText = "51,12918811962185";
+const std::string kAmountTextWithPoint = "51.12918811962185";
+constexpr double kValue = 51.12918811962185;
+constexpr TNumberSettings kSettings{',', '.'};
+
+void ReadAmount(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecimalTextToDouble(kAmountText, ','));
+}
+BENCHMARK(ReadAmount);
+
+void ReadAmountBaseline(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double value = 0;
+        std::from_chars(kAmountTextWithPoint.data(), kAmountTextWithPoint.data() + kAmountTextWithPoint.size(), value);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(ReadAmountBaseline);
+
+void AmountFormat(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatAmount(kValue, kSettings));
+}
+BENCHMARK(AmountFormat);
+
+std::string ToChars(double value, std::chars_format format, int precision)
+{
+    std::array<char, 64> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision).ptr;
+    return std::string(buffer.data(), end);
+}
+
+void AmountFormatBaseline(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ToChars(kValue, std::chars_format::fixed, 2));
+}
+BENCHMARK(AmountFormatBaseline);
+
+void FullFormat(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatFull(kValue, ','));
+}
+BENCHMARK(FullFormat);
+
+void FullFormatBaseline(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ToChars(kValue, std::chars_format::general, 15));
+}
+BENCHMARK(FullFormatBaseline);
+
+void SetInputValueNational(benchmark::State& state)
+{
+    NumberSettings() = kSettings;
+    TMonvera monvera(nullptr);
+    monvera.SetOutputCurrency(ocFRF);
+    double amount = 100;
+    for (auto _ : state) {
+        monvera.SetInputValue(amount);
+        benchmark::DoNotOptimize(monvera.OutputValue());
+        amount += 1;
+    }
+}
+BENCHMARK(SetInputValueNational);
+
+void KeystrokePath(benchmark::State& state)
+{
+    NumberSettings() = kSettings;
+    TMonvera monvera(nullptr);
+    for (auto _ : state) {
+        monvera.SetInputValue(DecimalTextToDouble(kAmountText));
+        benchmark::DoNotOptimize(FormatAmount(monvera.OutputValue()));
+        benchmark::DoNotOptimize(FormatFull(monvera.OutputValue()));
+    }
+}
+BENCHMARK(KeystrokePath);
+
+void KeystrokePathBaseline(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double amount = 0;
+        std::from_chars(kAmountTextWithPoint.data(), kAmountTextWithPoint.data() + kAmountTextWithPoint.size(), amount);
+        benchmark::DoNotOptimize(amount);
+        const double result = amount / 1.95583 * 1.0;
+        benchmark::DoNotOptimize(ToChars(result, std::chars_format::fixed, 2));
+        benchmark::DoNotOptimize(ToChars(result, std::chars_format::general, 15));
+    }
+}
+BENCHMARK(KeystrokePathBaseline);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,107 @@
+#pragma once
+// TMonvera: converts an amount between the euro, the eleven national currencies it replaced
+// and one free currency, always through the euro, at rates held as decimal texts.
+//
+//     TMonvera converter(nullptr);
+//     converter.SetInputCurrency(icDEM);
+//     converter.SetOutputCurrency(ocEUR);
+//     converter.SetInputValue(100);       // recalculates at once
+//     double euros = converter.OutputValue(); // 51.12918811962185
+//
+// Every write of a currency, a rate or the input value recalculates; a failing recalculation
+// raises its error from that write, the written property keeps its new value and OutputValue
+// keeps its previous one.
+
+#include "Component.h"
+#include "NumberSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+/// The input side's currencies. Not interchangeable with TOutputCurrency by ordinal.
+enum TInputCurrency : std::uint8_t {
+    icDEM, icBEF, icESP, icFRF, icIEP, icITL, icLXG, icNLG, icATS, icPTE, icFIM, icEUR, icOther
+};
+
+/// The output side's currencies: the euro first, the Deutsche Mark in its place.
+enum TOutputCurrency : std::uint8_t {
+    ocEUR, ocBEF, ocESP, ocFRF, ocIEP, ocITL, ocLXG, ocNLG, ocATS, ocPTE, ocFIM, ocDEM, ocOther
+};
+
+/// The design-time About entry of TMonvera; the component only carries a reference to it.
+class TAboutProperty;
+
+class TMonvera : public TComponent {
+public:
+    /// Holds the built-in rates, icDEM → ocEUR and both values 0; does not recalculate.
+    explicit TMonvera(TComponent* AOwner);
+
+    TAboutProperty* About() const noexcept { return FAbout; }
+    void SetAbout(TAboutProperty* value) noexcept { FAbout = value; }
+
+    TInputCurrency InputCurrency() const noexcept { return FInputCurrency; }
+    void SetInputCurrency(TInputCurrency value);
+    TOutputCurrency OutputCurrency() const noexcept { return FOutputCurrency; }
+    void SetOutputCurrency(TOutputCurrency value);
+
+    /// Each rate text states how many units of its currency equal one euro. It is stored
+    /// unchanged and read afresh, under the current number settings, whenever it is needed.
+    const std::string& Rate_DEM() const noexcept { return FRates[DEM]; }
+    void SetRate_DEM(std::string value) { SetRate(DEM, std::move(value)); }
+    const std::string& Rate_BEF() const noexcept { return FRates[BEF]; }
+    void SetRate_BEF(std::string value) { SetRate(BEF, std::move(value)); }
+    const std::string& Rate_ESP() const noexcept { return FRates[ESP]; }
+    void SetRate_ESP(std::string value) { SetRate(ESP, std::move(value)); }
+    const std::string& Rate_FRF() const noexcept { return FRates[FRF]; }
+    void SetRate_FRF(std::string value) { SetRate(FRF, std::move(value)); }
+    const std::string& Rate_IEP() const noexcept { return FRates[IEP]; }
+    void SetRate_IEP(std::string value) { SetRate(IEP, std::move(value)); }
+    const std::string& Rate_ITL() const noexcept { return FRates[ITL]; }
+    void SetRate_ITL(std::string value) { SetRate(ITL, std::move(value)); }
+    const std::string& Rate_LXG() const noexcept { return FRates[LXG]; }
+    void SetRate_LXG(std::string value) { SetRate(LXG, std::move(value)); }
+    const std::string& Rate_NLG() const noexcept { return FRates[NLG]; }
+    void SetRate_NLG(std::string value) { SetRate(NLG, std::move(value)); }
+    const std::string& Rate_ATS() const noexcept { return FRates[ATS]; }
+    void SetRate_ATS(std::string value) { SetRate(ATS, std::move(value)); }
+    const std::string& Rate_PTE() const noexcept { return FRates[PTE]; }
+    void SetRate_PTE(std::string value) { SetRate(PTE, std::move(value)); }
+    const std::string& Rate_FIM() const noexcept { return FRates[FIM]; }
+    void SetRate_FIM(std::string value) { SetRate(FIM, std::move(value)); }
+    const std::string& Rate_Other() const noexcept { return FRates[Other]; }
+    void SetRate_Other(std::string value) { SetRate(Other, std::move(value)); }
+
+    /// The converted amount. Only a recalculation changes it: writes from outside are ignored.
+    double OutputValue() const noexcept { return FOutputValue; }
+    void SetOutputValue(double value) noexcept;
+
+    double InputValue() const noexcept { return FInputValue; }
+    void SetInputValue(double value);
+
+    /// About, InputCurrency, OutputCurrency, Rate_DEM … Rate_Other, OutputValue, InputValue.
+    std::span<const TPublishedProperty> PublishedProperties() const noexcept override;
+
+protected:
+    /// The rate of the input side: exactly 1 for the euro (and values outside the enumeration),
+    /// otherwise the currency's rate text read as decimal text.
+    double InputRate(TInputCurrency currency) const;
+    /// The rate of the output side, likewise.
+    double OutputRate(TOutputCurrency currency) const;
+    /// OutputValue = InputValue / input rate × output rate, each step rounded to double.
+    void Recalculate();
+
+private:
+    enum TRate : std::uint8_t { DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, PTE, FIM, Other, RateCount };
+
+    void SetRate(TRate rate, std::string value);
+    double ReadRate(TRate rate) const;
+
+    TAboutProperty* FAbout = nullptr;
+    TInputCurrency FInputCurrency = icDEM;
+    TOutputCurrency FOutputCurrency = ocEUR;
+    std::array<std::string, RateCount> FRates;
+    double FOutputValue = 0.0;
+    double FInputValue = 0.0;
+};

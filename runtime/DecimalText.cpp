@@ -1,0 +1,214 @@
+#include "DecimalText.h"
+
+#include "Errors.h"
+#include "NumberSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// Exponents are bounded by 500 and texts by memory, so this can neither overflow nor wrap.
+constexpr int kMaxExponentDigitsValue = 500;
+
+// The syntax, taken apart: the digits of the mantissa without the separator, and the power of
+// ten that the last of them stands for.
+struct TDecimalParts {
+    bool Valid = false;
+    bool Negative = false;
+    std::string_view IntegerDigits;
+    std::string_view FractionDigits;
+    std::int64_t Exponent = 0;
+    std::string_view Unsigned; ///< from the first digit or separator to the end of the exponent
+    bool HasSeparator = false;
+};
+
+TDecimalParts SplitDecimalText(std::string_view text, char separator) noexcept
+{
+    TDecimalParts parts;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        parts.Negative = text[i++] == '-';
+    const std::size_t integerStart = i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
+    parts.IntegerDigits = text.substr(integerStart, i - integerStart);
+    if (i < n && text[i] == separator) {
+        parts.HasSeparator = true;
+        const std::size_t fractionStart = ++i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        parts.FractionDigits = text.substr(fractionStart, i - fractionStart);
+    }
+    if (parts.IntegerDigits.empty() && !parts.HasSeparator)
+        return parts;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        int exponent = 0;
+        while (i < n && IsDigit(text[i]) && exponent < kMaxExponentDigitsValue)
+            exponent = exponent * 10 + (text[i++] - '0');
+        parts.Exponent = negativeExponent ? -exponent : exponent;
+    }
+    parts.Unsigned = text.substr(integerStart, i - integerStart);
+    while (i < n && text[i] == ' ')
+        ++i;
+    parts.Valid = i == n;
+    return parts;
+}
+
+// Significant digits kept for the conversion. A double needs at most 767 to round correctly;
+// the digits beyond are replaced by a single non-zero "sticky" digit when any of them is not
+// zero, which keeps the rounding exact and the work linear.
+constexpr std::size_t kKeptDigits = 800;
+
+// The mantissa as an integer digit string with a power of ten, ready for from_chars.
+class TNormalisedNumber {
+public:
+    explicit TNormalisedNumber(const TDecimalParts& parts);
+
+    bool IsZero() const noexcept { return length_ == 0; }
+    /// The power of ten of the first significant digit.
+    std::int64_t ScientificExponent() const noexcept { return scientificExponent_; }
+    template <typename Float> std::errc Convert(Float& value) const noexcept;
+
+private:
+    void Append(std::string_view digits) noexcept;
+
+    std::array<char, kKeptDigits + 2> digits_; // only the first length_ are meaningful
+    std::size_t length_ = 0;
+    bool truncatedNonZero_ = false;
+    std::int64_t scientificExponent_ = 0;
+};
+
+TNormalisedNumber::TNormalisedNumber(const TDecimalParts& parts)
+{
+    Append(parts.IntegerDigits);
+    Append(parts.FractionDigits);
+    if (IsZero())
+        return;
+    // Count the significant digits: leading zeros were skipped by Append.
+    std::size_t leadingZeros = 0;
+    const std::string_view all[] = {parts.IntegerDigits, parts.FractionDigits};
+    for (std::string_view run : all) {
+        std::size_t k = 0;
+        while (k < run.size() && run[k] == '0')
+            ++k;
+        leadingZeros += k;
+        if (k < run.size())
+            break;
+    }
+    const auto integerCount = static_cast<std::int64_t>(parts.IntegerDigits.size());
+    scientificExponent_ = integerCount - static_cast<std::int64_t>(leadingZeros) - 1 + parts.Exponent;
+    if (truncatedNonZero_)
+        digits_[length_++] = '1';
+}
+
+void TNormalisedNumber::Append(std::string_view digits) noexcept
+{
+    for (char c : digits) {
+        if (length_ == 0 && c == '0')
+            continue;
+        if (length_ < kKeptDigits)
+            digits_[length_++] = c;
+        else if (c != '0')
+            truncatedNonZero_ = true;
+    }
+}
+
+template <typename Float> std::errc TNormalisedNumber::Convert(Float& value) const noexcept
+{
+    // "<digits>e<power>" needs no decimal point, so no locale can interfere.
+    std::array<char, kKeptDigits + 32> text;
+    char* end = std::copy(digits_.data(), digits_.data() + length_, text.data());
+    *end++ = 'e';
+    const std::int64_t power = scientificExponent_ - static_cast<std::int64_t>(length_) + 1;
+    end = std::to_chars(end, text.data() + text.size(), power).ptr;
+    return std::from_chars(text.data(), end, value).ec;
+}
+
+// Beyond these the value is certainly out of the extended range, or certainly zero; the bounds
+// also keep the exponent text short.
+constexpr std::int64_t kBeyondExtendedExponent = 5000;
+constexpr std::int64_t kBelowExtendedExponent = -5000;
+
+TDecimalTextReading Signed(bool negative, double magnitude) noexcept
+{
+    return {TDecimalTextStatus::Number, negative ? -magnitude : magnitude};
+}
+
+// The common case: a short text goes to from_chars as it is, with the separator made a point.
+// Returns false when from_chars finds the value out of range, which the long way sorts out.
+constexpr std::size_t kShortText = 64;
+
+bool ReadShortText(const TDecimalParts& parts, double& magnitude) noexcept
+{
+    std::array<char, kShortText> text;
+    const std::string_view number = parts.Unsigned;
+    std::copy(number.begin(), number.end(), text.begin());
+    if (parts.HasSeparator)
+        text[parts.IntegerDigits.size()] = '.';
+    return std::from_chars(text.data(), text.data() + number.size(), magnitude).ec == std::errc();
+}
+
+} // namespace
+
+TDecimalTextReading ReadDecimalText(std::string_view text, char decimalSeparator) noexcept
+{
+    const TDecimalParts parts = SplitDecimalText(text, decimalSeparator);
+    if (!parts.Valid)
+        return {TDecimalTextStatus::NotDecimalText, 0.0};
+    if (parts.IntegerDigits.empty() && parts.FractionDigits.empty())
+        return Signed(parts.Negative, 0.0); // a lone separator
+    if (double magnitude = 0.0; parts.Unsigned.size() <= kShortText && ReadShortText(parts, magnitude))
+        return Signed(parts.Negative, magnitude);
+    const TNormalisedNumber number(parts);
+    if (number.IsZero() || number.ScientificExponent() < kBelowExtendedExponent)
+        return Signed(parts.Negative, 0.0);
+    if (number.ScientificExponent() > kBeyondExtendedExponent)
+        return {TDecimalTextStatus::NotDecimalText, 0.0};
+    double value = 0.0;
+    if (number.Convert(value) == std::errc())
+        return Signed(parts.Negative, value);
+    if (number.ScientificExponent() < 0)
+        return Signed(parts.Negative, 0.0); // underflow: quietly zero
+    long double extended = 0.0L;
+    if (number.Convert(extended) == std::errc())
+        return {TDecimalTextStatus::TooLargeForDouble, 0.0};
+    return {TDecimalTextStatus::NotDecimalText, 0.0};
+}
+
+void ThrowNotDecimalText(std::string_view text)
+{
+    throw EConvertError("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+}
+
+double DecimalTextToDouble(std::string_view text, char decimalSeparator)
+{
+    const TDecimalTextReading reading = ReadDecimalText(text, decimalSeparator);
+    switch (reading.Status) {
+    case TDecimalTextStatus::Number:
+        return reading.Value;
+    case TDecimalTextStatus::TooLargeForDouble:
+        throw EOverflow();
+    case TDecimalTextStatus::NotDecimalText:
+        break;
+    }
+    ThrowNotDecimalText(text);
+}
+
+double DecimalTextToDouble(std::string_view text)
+{
+    return DecimalTextToDouble(text, NumberSettings().DecimalSeparator);
+}

@@ -1,0 +1,217 @@
+#include "NumberFormat.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+constexpr int kFullDigits = 15;
+constexpr int kAmountDigits = 18;
+constexpr int kAmountDecimals = 2;
+constexpr double kAmountIntegerLimit = 1e18; // exact in binary: the first 19-digit value
+
+// A finite non-zero magnitude as odd × 2^exponent.
+struct TBinaryValue {
+    std::uint64_t OddMantissa;
+    int Exponent;
+};
+
+TBinaryValue Decompose(double magnitude) noexcept
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const int zeros = std::countr_zero(mantissa);
+    return {mantissa >> zeros, exponent + zeros};
+}
+
+// True when cutting the exact decimal expansion of `magnitude` after `keptFractionDigits`
+// fractional places (negative: into the integer part) drops exactly a half. std::to_chars
+// rounds such ties to even, where we round away from zero.
+bool IsHalfwayCut(double magnitude, int keptFractionDigits) noexcept
+{
+    if (magnitude == 0.0)
+        return false;
+    const TBinaryValue binary = Decompose(magnitude);
+    if (binary.Exponent < 0) {
+        // odd × 2^-k has exactly k fractional decimal digits, the last one a 5.
+        return -binary.Exponent == keptFractionDigits + 1;
+    }
+    // An integer: the dropped digits are 50…0 exactly when it is 2^(k-1) × 5^k × an odd number.
+    const int dropped = -keptFractionDigits;
+    if (dropped < 1 || dropped > 22 || binary.Exponent != dropped - 1)
+        return false;
+    std::uint64_t powerOfFive = 1;
+    for (int i = 0; i < dropped; ++i)
+        powerOfFive *= 5;
+    return binary.OddMantissa % powerOfFive == 0;
+}
+
+// Adds one unit in the last digit of a digit string that may contain a decimal point.
+// Returns false when the carry ran out of the string ("99,9" became "00,0").
+bool IncrementLastDigit(std::string& digits) noexcept
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it < '0' || *it > '9')
+            continue;
+        if (*it != '9') {
+            ++*it;
+            return true;
+        }
+        *it = '0';
+    }
+    return false;
+}
+
+using TCharBuffer = std::array<char, 400>; // fixed notation of 1e18 needs far less
+
+std::string ToChars(double magnitude, std::chars_format format, int precision)
+{
+    TCharBuffer buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format, precision);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string SpecialValueText(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    return std::signbit(value) ? "-INF" : "INF";
+}
+
+// "IIII.FF" for the magnitude, rounded half away from zero.
+std::string FixedDigits(double magnitude, int decimals)
+{
+    if (!IsHalfwayCut(magnitude, decimals))
+        return ToChars(magnitude, std::chars_format::fixed, decimals);
+    std::string exact = ToChars(magnitude, std::chars_format::fixed, decimals + 1);
+    exact.pop_back(); // the 5
+    if (!IncrementLastDigit(exact))
+        exact.insert(exact.begin(), '1');
+    return exact;
+}
+
+std::string GroupThousands(std::string_view integerDigits, char separator)
+{
+    std::string grouped;
+    grouped.reserve(integerDigits.size() + integerDigits.size() / 3);
+    for (std::size_t i = 0; i < integerDigits.size(); ++i) {
+        if (i > 0 && (integerDigits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += integerDigits[i];
+    }
+    return grouped;
+}
+
+// The significant digits of a magnitude and the power of ten of the first of them.
+struct TSignificantDigits {
+    std::string Digits;
+    int Exponent;
+};
+
+TSignificantDigits SplitScientific(std::string_view text)
+{
+    const std::size_t e = text.find('e');
+    TSignificantDigits result{std::string(text.substr(0, e)), 0};
+    if (result.Digits.size() > 1)
+        result.Digits.erase(1, 1); // the '.'
+    std::string_view exponent = text.substr(e + 1);
+    if (exponent.front() == '+')
+        exponent.remove_prefix(1);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.Exponent);
+    return result;
+}
+
+TSignificantDigits RoundedSignificantDigits(double magnitude, int count)
+{
+    TSignificantDigits rounded = SplitScientific(ToChars(magnitude, std::chars_format::scientific, count - 1));
+    // When to_chars carried into a new power of ten, its result already rounded away from
+    // zero, and the halfway test below cannot hold for the shifted position.
+    if (!IsHalfwayCut(magnitude, count - 1 - rounded.Exponent))
+        return rounded;
+    TSignificantDigits exact = SplitScientific(ToChars(magnitude, std::chars_format::scientific, count));
+    exact.Digits.pop_back(); // the 5
+    if (!IncrementLastDigit(exact.Digits)) {
+        exact.Digits.insert(exact.Digits.begin(), '1');
+        exact.Digits.pop_back();
+        ++exact.Exponent;
+    }
+    return exact;
+}
+
+std::string FixedFromDigits(const TSignificantDigits& significant, char decimalSeparator)
+{
+    const std::string& digits = significant.Digits;
+    if (significant.Exponent < 0)
+        return std::string("0") + decimalSeparator + std::string(-significant.Exponent - 1, '0') + digits;
+    const auto integerCount = static_cast<std::size_t>(significant.Exponent) + 1;
+    if (digits.size() <= integerCount)
+        return digits + std::string(integerCount - digits.size(), '0');
+    return digits.substr(0, integerCount) + decimalSeparator + digits.substr(integerCount);
+}
+
+std::string ScientificFromDigits(const TSignificantDigits& significant, char decimalSeparator)
+{
+    std::string text(1, significant.Digits.front());
+    if (significant.Digits.size() > 1)
+        text += decimalSeparator + significant.Digits.substr(1);
+    text += 'E';
+    if (significant.Exponent < 0)
+        text += '-';
+    text += std::to_string(std::abs(significant.Exponent));
+    return text;
+}
+
+} // namespace
+
+std::string FormatGeneral(double value, int significantDigits, char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return SpecialValueText(value);
+    if (value == 0.0)
+        return "0";
+    TSignificantDigits significant = RoundedSignificantDigits(std::fabs(value), significantDigits);
+    while (significant.Digits.size() > 1 && significant.Digits.back() == '0')
+        significant.Digits.pop_back();
+    const bool fixed = significant.Exponent >= -4 && significant.Exponent < significantDigits;
+    const std::string sign = std::signbit(value) ? "-" : "";
+    return sign + (fixed ? FixedFromDigits(significant, decimalSeparator)
+                         : ScientificFromDigits(significant, decimalSeparator));
+}
+
+std::string FormatFull(double value, char decimalSeparator)
+{
+    return FormatGeneral(value, kFullDigits, decimalSeparator);
+}
+
+std::string FormatFull(double value)
+{
+    return FormatFull(value, NumberSettings().DecimalSeparator);
+}
+
+std::string FormatAmount(double value, const TNumberSettings& settings)
+{
+    if (!std::isfinite(value))
+        return SpecialValueText(value);
+    const double magnitude = std::fabs(value);
+    if (magnitude >= kAmountIntegerLimit)
+        return FormatGeneral(value, kAmountDigits, settings.DecimalSeparator);
+    const std::string digits = FixedDigits(magnitude, kAmountDecimals);
+    const std::size_t point = digits.find('.');
+    const std::string_view integerDigits = std::string_view(digits).substr(0, point);
+    const std::string_view decimals = std::string_view(digits).substr(point + 1);
+    const bool allZero = digits.find_first_not_of("0.") == std::string::npos;
+    const std::string sign = std::signbit(value) && !allZero ? "-" : "";
+    return sign + GroupThousands(integerDigits, settings.ThousandSeparator) + settings.DecimalSeparator +
+           std::string(decimals);
+}
+
+std::string FormatAmount(double value)
+{
+    return FormatAmount(value, NumberSettings());
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The process-wide number settings: which characters separate the decimals and group the
+// thousands in every number text the program reads or writes.
+
+#include <functional>
+#include <string_view>
+
+struct TNumberSettings {
+    char DecimalSeparator = ',';
+    char ThousandSeparator = '.';
+};
+
+/// The settings the program is built for: decimal comma, full stop between thousands.
+constexpr TNumberSettings BuiltForNumberSettings() noexcept { return {',', '.'}; }
+
+/// The settings every conversion uses. First taken from the user's regional settings
+/// (RegionalNumberSettings); a host may change them at any time, and the next conversion
+/// uses the new values.
+TNumberSettings& NumberSettings();
+
+/// Looks up an environment variable; returns nullptr when it is not set.
+using TEnvironmentLookup = std::function<const char*(const char* name)>;
+
+/// The name of the locale that decides number formats: LC_ALL, else LC_NUMERIC, else LANG
+/// (the first one set and not empty). Empty when none is set.
+std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup);
+
+/// True for names that choose no regional settings: empty, "C", "POSIX", "C.UTF-8".
+bool IsNeutralLocale(std::string_view localeName) noexcept;
+
+/// The separators of the named locale from the C library's locale data. Neutral names, names
+/// the machine has no data for, and separators that are not a single byte give the built-for
+/// values instead.
+TNumberSettings NumberSettingsOfLocale(std::string_view localeName);
+
+/// The user's regional number settings, as chosen by the environment of this process.
+TNumberSettings RegionalNumberSettings();

@@ -1,0 +1,89 @@
+#include "NumberFormat.h"
+#include "NumberSettingsScope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct TFormatCase {
+    double Value;
+    const char* Amount;
+    const char* Full;
+};
+
+void PrintTo(const TFormatCase& row, std::ostream* os) { *os << row.Amount; }
+
+class NumberFormats : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(NumberFormats, CutTheExactExpansionAndRoundHalfAwayFromZero)
+{
+    const TFormatCase& row = GetParam();
+    EXPECT_EQ(FormatAmount(row.Value, {',', '.'}), row.Amount) << row.Value;
+    EXPECT_EQ(FormatFull(row.Value, ','), row.Full) << row.Value;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(NumberFormat, NumberFormats, testing::Values(
+    //          value                     amount                          full
+    TFormatCase{0.0,                      "0,00",                         "0"},
+    TFormatCase{-0.0,                     "0,00",                         "0"},
+    TFormatCase{1936.27,                  "1.936,27",                     "1936,27"},
+    TFormatCase{51.12918811962185,        "51,13",                        "51,1291881196219"},
+    TFormatCase{195.583,                  "195,58",                       "195,583"},
+    TFormatCase{-51.12918811962185,       "-51,13",                       "-51,1291881196219"},
+    TFormatCase{1.0,                      "1,00",                         "1"},
+    TFormatCase{1e15,                     "1.000.000.000.000.000,00",     "1E15"},
+    TFormatCase{123456789012345.0,        "123.456.789.012.345,00",       "123456789012345"},
+    TFormatCase{999999999999999.9,        "999.999.999.999.999,88",       "1E15"},
+    TFormatCase{1e-5,                     "0,00",                         "1E-5"},
+    TFormatCase{0.0001,                   "0,00",                         "0,0001"},
+    TFormatCase{0.00012345,               "0,00",                         "0,00012345"},
+    TFormatCase{-0.001,                   "0,00",                         "-0,001"},
+    TFormatCase{0.125,                    "0,13",                         "0,125"},  // exact tie
+    TFormatCase{-0.125,                   "-0,13",                        "-0,125"},
+    TFormatCase{0.625,                    "0,63",                         "0,625"},  // tie below an even digit
+    TFormatCase{2.675,                    "2,67",                         "2,675"},  // just below the tie
+    TFormatCase{999.995,                  "1.000,00",                     "999,995"}, // just above, carrying
+    TFormatCase{0.005,                    "0,01",                         "0,005"},
+    TFormatCase{1234567890123445.0,       "1.234.567.890.123.445,00",     "1,23456789012345E15"}, // tie
+    TFormatCase{0x1p-22,                  "0,00",                         "2,38418579101563E-7"},  // tie
+    TFormatCase{999999999999999872.0,     "999.999.999.999.999.872,00",   "1E18"},
+    TFormatCase{1e18,                     "1E18",                         "1E18"},
+    TFormatCase{-1.5e18,                  "-1,5E18",                      "-1,5E18"},
+    TFormatCase{123456789012345678901234.0, "1,23456789012345686E23",     "1,23456789012346E23"},
+    TFormatCase{1.7976931348623157e308,   "1,79769313486231571E308",      "1,79769313486232E308"},
+    TFormatCase{4.9406564584124654e-324,  "0,00",                         "4,94065645841247E-324"},
+    TFormatCase{kInf,                     "INF",                          "INF"},
+    TFormatCase{-kInf,                    "-INF",                         "-INF"},
+    TFormatCase{std::nan(""),             "NAN",                          "NAN"}
+));
+
+TEST(NumberFormat, UsesTheSeparatorsItIsGiven)
+{
+    EXPECT_EQ(FormatAmount(1234567.891, {'.', ','}), "1,234,567.89");
+    EXPECT_EQ(FormatAmount(-1234567.891, {'?', '~'}), "-1~234~567?89");
+    EXPECT_EQ(FormatAmount(2.5e20, {'?', '~'}), "2?5E20");
+    EXPECT_EQ(FormatFull(1234567.891, '?'), "1234567?891");
+    EXPECT_EQ(FormatFull(1.5e-7, '?'), "1?5E-7");
+}
+
+TEST(NumberFormat, FollowsTheProcessWideSettings)
+{
+    TNumberSettingsScope scope('.', ' ');
+    EXPECT_EQ(FormatAmount(1936.27), "1 936.27");
+    EXPECT_EQ(FormatFull(1936.27), "1936.27");
+}
+
+TEST(NumberFormat, GeneralFormatTakesTheDigitCount)
+{
+    EXPECT_EQ(FormatGeneral(2.0 / 3.0, 1, ','), "0,7");
+    EXPECT_EQ(FormatGeneral(95.0, 1, ','), "1E2");
+    EXPECT_EQ(FormatGeneral(123456.0, 6, ','), "123456");
+    EXPECT_EQ(FormatGeneral(1234567.0, 6, ','), "1,23457E6");
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "NumberSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+TEnvironmentLookup Environment(std::map<std::string, const char*> variables)
+{
+    return [variables = std::move(variables)](const char* name) -> const char* {
+        const auto found = variables.find(name);
+        return found == variables.end() ? nullptr : found->second;
+    };
+}
+
+TEST(NumberSettings, LocaleIsChosenByLcAllThenLcNumericThenLang)
+{
+    EXPECT_EQ(ChosenNumericLocale(Environment({{"LC_ALL", "fr_FR"}, {"LC_NUMERIC", "de_DE"}, {"LANG", "it_IT"}})), "fr_FR");
+    EXPECT_EQ(ChosenNumericLocale(Environment({{"LC_ALL", ""}, {"LC_NUMERIC", "de_DE"}, {"LANG", "it_IT"}})), "de_DE");
+    EXPECT_EQ(ChosenNumericLocale(Environment({{"LANG", "it_IT"}})), "it_IT");
+    EXPECT_EQ(ChosenNumericLocale(Environment({})), "");
+}
+
+TEST(NumberSettings, NeutralOrUnknownLocalesGiveTheBuiltForSettings)
+{
+    for (const char* name : {"", "C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8"}) {
+        const TNumberSettings settings = NumberSettingsOfLocale(name);
+        EXPECT_EQ(settings.DecimalSeparator, ',') << name;
+        EXPECT_EQ(settings.ThousandSeparator, '.') << name;
+    }
+}
+
+TEST(NumberSettings, HostChangesAreSeenByEveryone)
+{
+    const TNumberSettings saved = NumberSettings();
+    NumberSettings().DecimalSeparator = '?';
+    EXPECT_EQ(NumberSettings().DecimalSeparator, '?');
+    NumberSettings() = saved;
+}
+
+} // namespace
