@@ -8,3 +8,17 @@ function(monvera_add_gtest name)
     monvera_enable_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
 endfunction()
+
+# Adds a Qt Test executable run by CTest on the offscreen platform. Extra environment
+# entries (such as a locale) follow ENVIRONMENT.
+function(monvera_add_qtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} monvera_qt_test_support Qt6::Test)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    monvera_enable_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+        TIMEOUT 120)
+endfunction()

@@ -53,10 +53,10 @@ TNumberSettings NumberSettingsOfLocale(std::string_view localeName)
     locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr))
         return builtFor;
-    TNumberSettings settings{
-        SingleByteOr(nl_langinfo_l(RADIXCHAR, locale), builtFor.DecimalSeparator),
-        SingleByteOr(nl_langinfo_l(THOUSEP, locale), builtFor.ThousandSeparator),
-    };
+    TNumberSettings settings;
+    settings.DecimalSeparator = SingleByteOr(nl_langinfo_l(RADIXCHAR, locale), builtFor.DecimalSeparator);
+    settings.ThousandSeparator =
+        SingleByteOr(nl_langinfo_l(THOUSEP, locale), FallbackThousandSeparator(settings.DecimalSeparator));
     freelocale(locale);
     return settings;
 }

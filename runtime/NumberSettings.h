@@ -13,6 +13,13 @@ struct TNumberSettings {
 /// The settings the program is built for: decimal comma, full stop between thousands.
 constexpr TNumberSettings BuiltForNumberSettings() noexcept { return {',', '.'}; }
 
+/// The thousands separator to use where the regional settings give none we can hold: the
+/// full stop, or the comma where the full stop is the decimal separator.
+constexpr char FallbackThousandSeparator(char decimalSeparator) noexcept
+{
+    return decimalSeparator == '.' ? ',' : '.';
+}
+
 /// The settings every conversion uses. First taken from the user's regional settings
 /// (RegionalNumberSettings); a host may change them at any time, and the next conversion
 /// uses the new values.
@@ -28,9 +35,9 @@ std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup);
 /// True for names that choose no regional settings: empty, "C", "POSIX", "C.UTF-8".
 bool IsNeutralLocale(std::string_view localeName) noexcept;
 
-/// The separators of the named locale from the C library's locale data. Neutral names, names
-/// the machine has no data for, and separators that are not a single byte give the built-for
-/// values instead.
+/// The separators of the named locale from the C library's locale data. Neutral names and
+/// names the machine has no data for give the built-for settings; a separator that is not a
+/// single byte gives the built-for decimal separator or FallbackThousandSeparator.
 TNumberSettings NumberSettingsOfLocale(std::string_view localeName);
 
 /// The user's regional number settings, as chosen by the environment of this process.

@@ -1,0 +1,105 @@
+#include "Application.h"
+
+#include "LocaleNumberSettings.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QWidget>
+
+namespace {
+
+TApplication* theApplication = nullptr;
+
+} // namespace
+
+TApplication* Application() noexcept { return theApplication; }
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
+{
+    if (QApplication::instance() == nullptr)
+        ownedApplication_ = std::make_unique<QApplication>(argc, argv);
+    theApplication = this;
+}
+
+TApplication::~TApplication()
+{
+    qApp->removeEventFilter(this);
+    theApplication = nullptr;
+    // The windows go first, through TComponent, while the QApplication still exists.
+    while (ComponentCount() > 0)
+        delete Components(ComponentCount() - 1);
+}
+
+void TApplication::Initialize()
+{
+    RefreshNumberSettings();
+    qApp->installEventFilter(this);
+}
+
+void TApplication::SetVersion(const QString& version)
+{
+    QApplication::setApplicationVersion(version);
+}
+
+void TApplication::SetIcon(const QString& path)
+{
+    QApplication::setWindowIcon(QIcon(path));
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    title_ = title;
+    QApplication::setApplicationDisplayName(title);
+}
+
+int TApplication::Run()
+{
+    if (mainForm_ == nullptr)
+        return 0;
+    mainForm_->show();
+    mainForm_->setAttribute(Qt::WA_QuitOnClose);
+    return QApplication::exec();
+}
+
+void TApplication::Guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowMessageBox(QString::fromStdString(ErrorBoxText(error.what())), title_, QMessageBox::Critical,
+                   Qt::ApplicationModal);
+}
+
+void TApplication::MessageBox(const std::string& text, const std::string& caption, TMessageBoxKind kind)
+{
+    const auto icon = kind == TMessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::Information;
+    ShowMessageBox(QString::fromStdString(text), QString::fromStdString(caption), icon, Qt::ApplicationModal);
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::LocaleChange)
+        RefreshNumberSettings();
+    return QObject::eventFilter(watched, event);
+}
+
+std::string ErrorBoxText(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        message += '.';
+    return message;
+}
+
+void ShowStartupError(const std::exception& error)
+{
+    ShowMessageBox(QString::fromStdString(error.what()), QStringLiteral("Anwendungsfehler"), QMessageBox::Critical,
+                   Qt::ApplicationModal);
+}

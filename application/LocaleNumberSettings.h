@@ -1,0 +1,15 @@
+#pragma once
+// The number settings as the user's regional settings give them through Qt.
+
+#include "NumberSettings.h"
+
+#include <QLocale>
+
+/// The separators of a locale. The "C" locale, which stands for no regional settings, gives
+/// the settings the program is built for. A no-break space between thousands becomes a space;
+/// any other separator that is no single ASCII character gives the built-for decimal
+/// separator or FallbackThousandSeparator.
+TNumberSettings NumberSettingsFromLocale(const QLocale& locale);
+
+/// Writes the system locale's separators into the process-wide number settings.
+void RefreshNumberSettings();

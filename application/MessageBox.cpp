@@ -1,0 +1,9 @@
+#include "MessageBox.h"
+
+void ShowMessageBox(const QString& text, const QString& title, QMessageBox::Icon icon, Qt::WindowModality modality)
+{
+    QMessageBox box(icon, title, QString(text).replace(QChar('\r'), QChar('\n')), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(modality);
+    box.exec();
+}

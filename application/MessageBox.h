@@ -1,0 +1,9 @@
+#pragma once
+// The one way our code shows a message box. The text is always plain text: typed input in a
+// message must never be taken for markup.
+
+#include <QMessageBox>
+#include <QString>
+
+/// Shows a modal box with one OK button. A carriage return in the text becomes a line break.
+void ShowMessageBox(const QString& text, const QString& title, QMessageBox::Icon icon, Qt::WindowModality modality);

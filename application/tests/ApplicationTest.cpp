@@ -1,0 +1,241 @@
+// The application layer: the error box and its guard, message boxes, the number settings
+// from Qt's locales, and stored descriptions applied to components.
+
+#include "Application.h"
+#include "BitBtn.h"
+#include "ComponentClasses.h"
+#include "Errors.h"
+#include "LocaleNumberSettings.h"
+#include "MessageBoxWatcher.h"
+#include "StoredProperties.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A component that records the stored texts written to it, in order.
+class TProbe : public TComponent {
+public:
+    using TComponent::TComponent;
+    std::vector<std::string> Writes;
+
+    std::span<const TPublishedProperty> PublishedProperties() const noexcept override { return kProperties; }
+
+private:
+    static void WriteFirst(TComponent& c, std::string_view text) { Record(c, "First=", text); }
+    static void WriteSecond(TComponent& c, std::string_view text)
+    {
+        if (text == "fail")
+            throw EConvertError("'fail' ist kein gültiger Gleitkommawert");
+        Record(c, "Second=", text);
+    }
+    static void Record(TComponent& c, const std::string& name, std::string_view text)
+    {
+        static_cast<TProbe&>(c).Writes.push_back(name + std::string(text));
+    }
+    static constexpr std::array<TPublishedProperty, 2> kProperties = {{{"First", WriteFirst}, {"Second", WriteSecond}}};
+};
+
+[[maybe_unused]] const bool probeRegistered = RegisterComponentClass<TProbe>("TProbe");
+
+QString MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void errorBoxText_data();
+    void errorBoxText();
+    void guardShowsTheErrorAndGoesOn();
+    void messageBoxShowsCarriageReturnsAsLineBreaks();
+    void numberSettingsFromLocale_data();
+    void numberSettingsFromLocale();
+    void localeChangeRefreshesTheNumberSettings();
+    void storedPropertiesAreWrittenInPublishedOrder();
+    void storedPropertyFailureNamesComponentAndProperty();
+    void unknownStoredPropertyOrClassIsAReadError();
+    void bitBtnSplitsItsGlyph();
+
+private:
+    int argc_ = 0;
+    TApplication* application_ = nullptr;
+};
+
+void ApplicationTest::initTestCase()
+{
+    application_ = new TApplication(argc_, nullptr);
+    application_->SetTitle("TMonvera Demo");
+    application_->Initialize();
+}
+
+void ApplicationTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "'abc' ist kein gültiger Gleitkommawert" << "'abc' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("umlaut") << "Gleitkommaüber" << "Gleitkommaüber.";
+    QTest::newRow("ß") << "Maß" << "Maß.";
+    QTest::newRow("digit") << "Fehler 5" << "Fehler 5.";
+    QTest::newRow("slash sorts after the full stop") << "a/" << "a/.";
+    QTest::newRow("full stop") << "Schon da." << "Schon da.";
+    QTest::newRow("exclamation mark") << "Halt!" << "Halt!";
+    QTest::newRow("closing parenthesis") << "(x)" << "(x)";
+    QTest::newRow("hyphen") << "x-" << "x-";
+    QTest::newRow("blank") << "x " << "x ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ApplicationTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), shown);
+}
+
+void ApplicationTest::guardShowsTheErrorAndGoesOn()
+{
+    TMessageBoxWatcher boxes;
+    bool after = false;
+    application_->Guard([] { throw EOverflow(); });
+    application_->Guard([] { throw std::runtime_error("<img src=x>"); });
+    application_->Guard([&] { after = true; });
+    QVERIFY(after);
+    QCOMPARE(boxes.Texts(), (QStringList{"Gleitkommaüberlauf.", "<img src=x>."}));
+    for (const TSeenMessageBox& box : boxes.Seen()) {
+        QCOMPARE(box.Title, "TMonvera Demo");
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QCOMPARE(box.Format, Qt::PlainText);
+    }
+}
+
+void ApplicationTest::messageBoxShowsCarriageReturnsAsLineBreaks()
+{
+    TMessageBoxWatcher boxes;
+    application_->MessageBox("eins\rzwei", "Titel", TMessageBoxKind::Information);
+    QCOMPARE(boxes.Seen().size(), 1);
+    QCOMPARE(boxes.Seen().front().Text, "eins\nzwei");
+    QCOMPARE(boxes.Seen().front().Title, "Titel");
+    QCOMPARE(boxes.Seen().front().Icon, QMessageBox::Information);
+    QCOMPARE(boxes.Seen().front().Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void ApplicationTest::numberSettingsFromLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("thousands");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QChar(',') << QChar('.');
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar('.') << QChar(',');
+    QTest::newRow("C: no regional settings") << QLocale::c() << QChar(',') << QChar('.');
+    QTest::newRow("fr_FR: narrow no-break space") << QLocale(QLocale::French, QLocale::France) << QChar(',') << QChar(' ');
+    QTest::newRow("de_CH: apostrophe sign") << QLocale(QLocale::German, QLocale::Switzerland) << QChar('.') << QChar(',');
+}
+
+void ApplicationTest::numberSettingsFromLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, thousands);
+    const TNumberSettings settings = NumberSettingsFromLocale(locale);
+    QCOMPARE(QChar(settings.DecimalSeparator), decimal);
+    QCOMPARE(QChar(settings.ThousandSeparator), thousands);
+}
+
+void ApplicationTest::localeChangeRefreshesTheNumberSettings()
+{
+    NumberSettings() = {'?', '~'};
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    const TNumberSettings expected = NumberSettingsFromLocale(QLocale::system());
+    QCOMPARE(NumberSettings().DecimalSeparator, expected.DecimalSeparator);
+    QCOMPARE(NumberSettings().ThousandSeparator, expected.ThousandSeparator);
+}
+
+void ApplicationTest::storedPropertiesAreWrittenInPublishedOrder()
+{
+    QObject window;
+    window.setProperty("Components", QStringList{"Probe1: TProbe"});
+    window.setProperty("Probe1.Second", "2");
+    window.setProperty("Probe1.First", "1");
+    TComponent owner(nullptr);
+    CreateStoredComponents(window, owner);
+    QCOMPARE(owner.ComponentCount(), std::size_t{1});
+    auto* probe = dynamic_cast<TProbe*>(owner.Components(0));
+    QVERIFY(probe != nullptr);
+    QCOMPARE(probe->Name(), "Probe1");
+    ApplyStoredProperties(window, *probe);
+    QCOMPARE(probe->Writes, (std::vector<std::string>{"First=1", "Second=2"}));
+}
+
+void ApplicationTest::storedPropertyFailureNamesComponentAndProperty()
+{
+    QObject window;
+    window.setProperty("Probe1.First", "1");
+    window.setProperty("Probe1.Second", "fail");
+    TProbe probe(nullptr);
+    probe.SetName("Probe1");
+    QCOMPARE(MessageOf([&] { ApplyStoredProperties(window, probe); }),
+             "Fehler beim Lesen von Probe1.Second: 'fail' ist kein gültiger Gleitkommawert");
+    QCOMPARE(probe.Writes, std::vector<std::string>{"First=1"});
+    QVERIFY_THROWS_EXCEPTION(EReadError, ApplyStoredProperties(window, probe));
+}
+
+void ApplicationTest::unknownStoredPropertyOrClassIsAReadError()
+{
+    QObject window;
+    window.setProperty("Probe1.Third", "3");
+    TProbe probe(nullptr);
+    probe.SetName("Probe1");
+    QCOMPARE(MessageOf([&] { ApplyStoredProperties(window, probe); }),
+             "Fehler beim Lesen von Probe1.Third: Eigenschaft Third existiert nicht");
+    QVERIFY(probe.Writes.empty());
+
+    QObject other;
+    other.setProperty("Components", QStringList{"Thing1: TNothing"});
+    TComponent owner(nullptr);
+    QCOMPARE(MessageOf([&] { CreateStoredComponents(other, owner); }), "Klasse TNothing nicht gefunden");
+}
+
+void ApplicationTest::bitBtnSplitsItsGlyph()
+{
+    // Left half red, right half blue: the normal and the disabled image.
+    QPixmap glyph(32, 16);
+    glyph.fill(Qt::red);
+    {
+        QPainter painter(&glyph);
+        painter.fillRect(16, 0, 16, 16, Qt::blue);
+    }
+    const QString path = QDir(QDir::tempPath()).filePath("monvera-glyph-test.png");
+    QVERIFY(glyph.save(path));
+    TBitBtn button;
+    button.setGlyph(path);
+    QCOMPARE(button.iconSize(), QSize(16, 16));
+    const QImage normal = button.icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = button.icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    QCOMPARE(normal.pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(disabled.pixelColor(8, 8), QColor(Qt::blue));
+    QFile::remove(path);
+}
+
+QTEST_MAIN(ApplicationTest)
+#include "ApplicationTest.moc"

@@ -1,0 +1,23 @@
+#include "Project1.h"
+
+#include "Application.h"
+#include "BuildSettings.h"
+#include "Unit1.h"
+
+#include <exception>
+
+int RunProject1(int& argc, char** argv)
+{
+    TApplication application(argc, argv);
+    application.SetVersion(QString::fromUtf8(kProgramVersion));
+    application.SetIcon(QStringLiteral(":/demo/images/main-icon.xpm"));
+    try {
+        application.Initialize();
+        application.SetTitle(QStringLiteral("TMonvera Demo"));
+        application.CreateForm<TForm1>();
+    } catch (const std::exception& error) {
+        ShowStartupError(error);
+        return 1;
+    }
+    return application.Run();
+}

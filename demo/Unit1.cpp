@@ -1,0 +1,98 @@
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "BuildSettings.h"
+#include "ComponentClasses.h"
+#include "DecimalText.h"
+#include "Monvera.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+[[maybe_unused]] const bool monveraRegistered = RegisterComponentClass<TMonvera>("TMonvera");
+
+// The input list shows the currencies in enumeration order, the output list in reverse with
+// the euro first: each list has its own table.
+constexpr std::array<TInputCurrency, 12> kInputCurrencyAt = {
+    icDEM, icBEF, icESP, icFRF, icIEP, icITL, icLXG, icNLG, icATS, icPTE, icFIM, icEUR,
+};
+constexpr std::array<TOutputCurrency, 12> kOutputCurrencyAt = {
+    ocEUR, ocFIM, ocPTE, ocATS, ocNLG, ocLXG, ocITL, ocIEP, ocFRF, ocESP, ocBEF, ocDEM,
+};
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+bool IsBlank(const std::string& text) { return std::all_of(text.begin(), text.end(), IsBlankOrControl); }
+
+template <typename TCurrency, std::size_t N>
+bool CurrencyAt(const QComboBox& list, const std::array<TCurrency, N>& table, TCurrency& currency)
+{
+    const int position = list.currentIndex();
+    if (position < 0 || static_cast<std::size_t>(position) >= table.size())
+        return false;
+    currency = table[static_cast<std::size_t>(position)];
+    return true;
+}
+
+} // namespace
+
+TForm1::TForm1(TComponent* owner) : TForm(owner), ui_(std::make_unique<Ui::TForm1>())
+{
+    ui_->setupUi(this);
+    Edit1 = ui_->Edit1;
+    ComboBox1 = ui_->ComboBox1;
+    Edit2 = ui_->Edit2;
+    ComboBox2 = ui_->ComboBox2;
+    BitBtn1 = ui_->BitBtn1;
+    StatusBar1 = ui_->StatusBar1;
+    StatusBar1->setPanelText(QString::fromUtf8(kMakerCopyright));
+    Edit1->setFocus();
+    LoadStoredDescription();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Loaded()
+{
+    Monvera1 = StoredComponent<TMonvera>("Monvera1");
+}
+
+TForm::THandler TForm1::FindHandler(std::string_view name)
+{
+    return HandlerFromTable<TForm1>(name, {
+        {"FormCreate", &TForm1::FormCreate},
+        {"Calculate", &TForm1::Calculate},
+        {"BitBtn1Click", &TForm1::BitBtn1Click},
+    });
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    ComboBox1->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    Calculate(this);
+}
+
+void TForm1::Calculate(QObject*)
+{
+    if (TInputCurrency input; CurrencyAt(*ComboBox1, kInputCurrencyAt, input))
+        Monvera1->SetInputCurrency(input);
+    if (TOutputCurrency output; CurrencyAt(*ComboBox2, kOutputCurrencyAt, output))
+        Monvera1->SetOutputCurrency(output);
+    // A full stop always means the decimal mark, whatever the number settings say.
+    std::string amount = Edit1->text().toStdString();
+    std::replace(amount.begin(), amount.end(), '.', ',');
+    if (!IsBlank(amount))
+        Monvera1->SetInputValue(DecimalTextToDouble(amount));
+    Edit2->setText(QString::fromStdString(FormatAmount(Monvera1->OutputValue())));
+    Edit2->setToolTip(QString::fromStdString(FormatFull(Monvera1->OutputValue())));
+}
+
+void TForm1::BitBtn1Click(QObject*)
+{
+    close();
+}
