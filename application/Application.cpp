@@ -26,6 +26,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
 TApplication::~TApplication()
 {
     qApp->removeEventFilter(this);
+    SetMessageBoxHandler({});
     theApplication = nullptr;
     // The windows go first, through TComponent, while the QApplication still exists.
     while (ComponentCount() > 0)
@@ -36,6 +37,9 @@ void TApplication::Initialize()
 {
     RefreshNumberSettings();
     qApp->installEventFilter(this);
+    SetMessageBoxHandler([this](const std::string& text, const std::string& caption, TMessageBoxKind kind) {
+        MessageBox(text, caption, kind);
+    });
 }
 
 void TApplication::SetVersion(const QString& version)

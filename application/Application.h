@@ -4,6 +4,7 @@
 // number settings in step with the user's regional settings.
 
 #include "Component.h"
+#include "MessageBoxService.h"
 
 #include <QObject>
 #include <QString>
@@ -16,9 +17,6 @@
 class QApplication;
 class QWidget;
 
-/// The buttons and icon of a message box.
-enum class TMessageBoxKind { Error, Information };
-
 class TApplication : public QObject, public TComponent {
     Q_OBJECT
 
@@ -27,7 +25,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    /// Takes the number settings from the regional settings and starts watching for changes.
+    /// Takes the number settings from the regional settings and starts watching for changes;
+    /// installs the application's message box for ApplicationMessageBox.
     void Initialize();
 
     /// The program's version, as the desktop sees it.

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Errors.h"
+#include "Label.h"
 #include "StatusBar.h"
 #include "StoredProperties.h"
 
@@ -9,7 +10,9 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVariant>
@@ -106,6 +109,10 @@ void TForm::Bind(QObject* control, std::string_view event, const THandler& handl
             connect(bar, &TStatusBar::clicked, this, guarded);
             return;
         }
+        if (auto* label = qobject_cast<TLabel*>(control)) {
+            connect(label, &TLabel::clicked, this, guarded);
+            return;
+        }
     }
     throw EReadError("Ereignis " + std::string(event) + " gibt es bei " + control->objectName().toStdString() +
                      " nicht");
@@ -126,6 +133,19 @@ void TForm::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (modalLoop_ != nullptr)
         modalLoop_->quit();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -59,6 +59,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    /// Enter presses the window's default button, if it has one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TComponent* RequireComponent(std::string_view name) const;

@@ -1,8 +1,10 @@
 #include "Monvera.h"
 
+#include "AboutSettings.h"
 #include "CheckedArithmetic.h"
 #include "DecimalText.h"
 #include "Errors.h"
+#include "MessageBoxService.h"
 #include "StoredText.h"
 
 namespace {
@@ -185,4 +187,21 @@ void TMonvera::Recalculate()
     const double outputRate = OutputRate(FOutputCurrency);
     const double euros = CheckedDivide(amount, inputRate);
     FOutputValue = CheckedMultiply(euros, outputRate);
+}
+
+void TAboutProperty::Edit()
+{
+    const std::string text = std::string(kMakerCopyright) + '\r' + kLicenceNote + '\r' + '\r' + "E-Mail : " +
+                             kMakerEmail + '\r' + "WEB   : " + kMakerWeb;
+    ApplicationMessageBox(text, "TMonvera-Component version 1.00", TMessageBoxKind::Information);
+}
+
+TPropertyAttributes TAboutProperty::GetAttributes()
+{
+    return {paDialog, paReadOnly};
+}
+
+std::string TAboutProperty::GetValue()
+{
+    return "(About)";
 }

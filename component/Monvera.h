@@ -14,6 +14,7 @@
 
 #include "Component.h"
 #include "NumberSettings.h"
+#include "PropertyEditor.h"
 
 #include <array>
 #include <cstdint>
@@ -30,8 +31,19 @@ enum TOutputCurrency : std::uint8_t {
     ocEUR, ocBEF, ocESP, ocFRF, ocIEP, ocITL, ocLXG, ocNLG, ocATS, ocPTE, ocFIM, ocDEM, ocOther
 };
 
-/// The design-time About entry of TMonvera; the component only carries a reference to it.
-class TAboutProperty;
+/// The design-time About entry of TMonvera: shows "(About)" and an edit button that opens the
+/// component's information box. The component itself only carries a reference of this type.
+class TAboutProperty : public TPropertyEditor {
+public:
+    using TPropertyEditor::TPropertyEditor;
+
+    /// Shows the information box through the application message box.
+    void Edit() override;
+    /// {paDialog, paReadOnly}: an edit button, no typing.
+    TPropertyAttributes GetAttributes() override;
+    /// "(About)".
+    std::string GetValue() override;
+};
 
 class TMonvera : public TComponent {
 public:

@@ -1,5 +1,7 @@
 #include "StatusBar.h"
 
+#include "ClickTracking.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -19,14 +21,13 @@ void TStatusBar::setPanelText(const QString& text) { panel_->setText(text); }
 
 void TStatusBar::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    pressed_ = IsClickPress(event);
     QStatusBar::mousePressEvent(event);
 }
 
 void TStatusBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = CompletesClick(pressed_, event, rect());
     QStatusBar::mouseReleaseEvent(event);
     if (click)
         emit clicked();

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BuildSettings.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <exception>
 
@@ -15,6 +16,7 @@ int RunProject1(int& argc, char** argv)
         application.Initialize();
         application.SetTitle(QStringLiteral("TMonvera Demo"));
         application.CreateForm<TForm1>();
+        application.CreateForm<TForm2>();
     } catch (const std::exception& error) {
         ShowStartupError(error);
         return 1;

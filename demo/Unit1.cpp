@@ -7,6 +7,7 @@
 #include "DecimalText.h"
 #include "Monvera.h"
 #include "NumberFormat.h"
+#include "Unit2.h"
 
 #include <algorithm>
 #include <string>
@@ -67,6 +68,7 @@ TForm::THandler TForm1::FindHandler(std::string_view name)
         {"FormCreate", &TForm1::FormCreate},
         {"Calculate", &TForm1::Calculate},
         {"BitBtn1Click", &TForm1::BitBtn1Click},
+        {"StatusBar1Click", &TForm1::StatusBar1Click},
     });
 }
 
@@ -95,4 +97,9 @@ void TForm1::Calculate(QObject*)
 void TForm1::BitBtn1Click(QObject*)
 {
     close();
+}
+
+void TForm1::StatusBar1Click(QObject*)
+{
+    Form2->ShowModal();
 }

@@ -35,6 +35,7 @@ public:
     void FormCreate(QObject* Sender);
     void Calculate(QObject* Sender);
     void BitBtn1Click(QObject* Sender);
+    void StatusBar1Click(QObject* Sender);
 
 protected:
     void Loaded() override;

@@ -105,9 +105,9 @@ TEST_F(MonveraTest, OutputValueIgnoresWritesFromOutside)
 
 TEST_F(MonveraTest, AboutOnlyStoresTheReference)
 {
-    auto* marker = reinterpret_cast<TAboutProperty*>(&monvera_);
-    monvera_.SetAbout(marker);
-    EXPECT_EQ(monvera_.About(), marker);
+    TAboutProperty editor(&monvera_, "About");
+    monvera_.SetAbout(&editor);
+    EXPECT_EQ(monvera_.About(), &editor);
     EXPECT_EQ(monvera_.OutputValue(), 0.0);
 }
 

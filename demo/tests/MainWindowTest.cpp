@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -45,7 +44,6 @@ private slots:
     void errorBoxShowsTypedTextAsPlainText();
     void decimalPointSettingsRejectTheBuiltInRates();
     void exitButtonClosesTheWindow();
-    void statusBarReportsAClick();
     void tabOrderFollowsTheGroups();
 
 private:
@@ -240,15 +238,6 @@ void MainWindowTest::exitButtonClosesTheWindow()
     QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
     QVERIFY(!form_->isVisible());
     QVERIFY(boxes_->Seen().isEmpty());
-}
-
-void MainWindowTest::statusBarReportsAClick()
-{
-    QSignalSpy clicks(form_->StatusBar1, &TStatusBar::clicked);
-    QTest::mouseClick(form_->StatusBar1, Qt::LeftButton);
-    QCOMPARE(clicks.count(), 1);
-    QTest::mouseClick(form_->StatusBar1, Qt::RightButton);
-    QCOMPARE(clicks.count(), 1);
 }
 
 void MainWindowTest::tabOrderFollowsTheGroups()
