@@ -3,16 +3,20 @@ function(monvera_enable_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
-# A library of the toolkit-free part (run-time layer, design-time interface, component): its
-# headers are public from its folder in the build tree and from include/monvera when installed.
+# A library of the toolkit-free part (run-time layer, design-time interface, component), as
+# host programs get it: Monvera::<alias> in the build and in the installed package, its public
+# headers in include/monvera.
+#   monvera_add_portable_library(<target> <alias> SOURCES <files…> HEADERS <public headers…>)
 function(monvera_add_portable_library target alias)
-    add_library(${target} STATIC ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
     add_library(Monvera::${alias} ALIAS ${target})
-    target_include_directories(${target} PUBLIC
-        $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
-        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/monvera>
-    )
+    target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${CMAKE_CURRENT_SOURCE_DIR} FILES ${ARG_HEADERS})
     target_compile_features(${target} PUBLIC cxx_std_20)
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON EXPORT_NAME ${alias})
     monvera_enable_warnings(${target})
+    install(TARGETS ${target} EXPORT MonveraTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/monvera
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/monvera)
 endfunction()

@@ -1,0 +1,27 @@
+# Installs the build into a fresh prefix, builds the console host against the installed
+# package and checks what it prints. Run by CTest:
+#   cmake -DBUILD_DIR=… -DSOURCE_DIR=… -DWORK_DIR=… -P InstallAndRun.cmake
+foreach(variable BUILD_DIR SOURCE_DIR WORK_DIR)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "${variable} is not set")
+    endif()
+endforeach()
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "Failed (${result}): ${ARGN}\n${output}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+run(${WORK_DIR}/build/monvera_console_host 100)
+if(NOT output STREQUAL "100,00 DEM = 51,13 EUR\n")
+    message(FATAL_ERROR "Unexpected output: '${output}'")
+endif()
+message(STATUS "The installed package builds a host program: ${output}")
