@@ -4,7 +4,9 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QWidget>
 
@@ -47,9 +49,17 @@ void TApplication::SetVersion(const QString& version)
     QApplication::setApplicationVersion(version);
 }
 
-void TApplication::SetIcon(const QString& path)
+void TApplication::SetIcon(const QString& folder)
 {
-    QApplication::setWindowIcon(QIcon(path));
+    QIcon icon;
+    for (const QFileInfo& picture : QDir(folder).entryInfoList(QDir::Files))
+        icon.addFile(picture.filePath());
+    QApplication::setWindowIcon(icon);
+}
+
+void TApplication::SetDesktopEntry(const QString& name)
+{
+    QGuiApplication::setDesktopFileName(name);
 }
 
 void TApplication::SetTitle(const QString& title)

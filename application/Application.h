@@ -31,8 +31,12 @@ public:
 
     /// The program's version, as the desktop sees it.
     void SetVersion(const QString& version);
-    /// The main icon, for every window of the program.
-    void SetIcon(const QString& path);
+    /// The main icon, for every window of the program: every picture in the folder, one per size.
+    void SetIcon(const QString& folder);
+
+    /// The name of the program's desktop entry, without ".desktop", for the desktop to match
+    /// its windows to the entry.
+    void SetDesktopEntry(const QString& name);
 
     const QString& Title() const noexcept { return title_; }
     void SetTitle(const QString& title);

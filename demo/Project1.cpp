@@ -11,7 +11,8 @@ int RunProject1(int& argc, char** argv)
 {
     TApplication application(argc, argv);
     application.SetVersion(QString::fromUtf8(kProgramVersion));
-    application.SetIcon(QStringLiteral(":/demo/images/main-icon.xpm"));
+    application.SetIcon(QStringLiteral(":/icons"));
+    application.SetDesktopEntry(QStringLiteral("org.example.Monvera"));
     try {
         application.Initialize();
         application.SetTitle(QStringLiteral("TMonvera Demo"));

@@ -6,6 +6,8 @@ packages=(
     g++ cmake make
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
+    desktop-file-utils appstream
+    xvfb xauth xdotool imagemagick
 )
 
 missing=()
