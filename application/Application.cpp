@@ -64,8 +64,9 @@ void TApplication::SetDesktopEntry(const QString& name)
 
 void TApplication::SetTitle(const QString& title)
 {
+    // Not Qt's application display name: on Linux that would be appended to every window's
+    // caption.
     title_ = title;
-    QApplication::setApplicationDisplayName(title);
 }
 
 int TApplication::Run()

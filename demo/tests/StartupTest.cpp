@@ -19,14 +19,15 @@ private slots:
 
 void StartupTest::startsConvertsAndEndsWithZero()
 {
-    QString title, version, startAmount, startResult, typedResult;
+    QString title, caption, version, startAmount, startResult, typedResult;
     bool shown = false, hasIcon = false;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TForm1*>(Application()->MainForm());
         shown = form != nullptr && form->isVisible();
         if (!shown)
             return;
-        title = QApplication::applicationDisplayName();
+        title = Application()->Title();
+        caption = form->windowTitle();
         version = QApplication::applicationVersion();
         hasIcon = !QApplication::windowIcon().isNull();
         startAmount = form->Edit1->text();
@@ -45,6 +46,7 @@ void StartupTest::startsConvertsAndEndsWithZero()
     QCOMPARE(RunProject1(argc, argv), 0);
     QVERIFY(shown);
     QCOMPARE(title, "TMonvera Demo");
+    QCOMPARE(caption, "TMonvera Demo-Projekt");
     QCOMPARE(version, "1.0.0.0");
     QVERIFY(hasIcon);
     QCOMPARE(startAmount, "0,00");
