@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -34,6 +35,16 @@ void ReadAmountBaseline(benchmark::State& state)
     }
 }
 BENCHMARK(ReadAmountBaseline);
+
+// Paste-sized amounts: equal bytes per second at both lengths show that reading is linear.
+void ReadLongAmount(benchmark::State& state)
+{
+    const std::string text = "12," + std::string(static_cast<std::size_t>(state.range(0)) - 3, '5');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecimalTextToDouble(text, ','));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(ReadLongAmount)->Arg(3276)->Arg(32767);
 
 void AmountFormat(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 
 #include "ui_Unit1.h"
 
+#include "AmountText.h"
 #include "BuildSettings.h"
 #include "ComponentClasses.h"
 #include "DecimalText.h"
@@ -9,7 +10,6 @@
 #include "NumberFormat.h"
 #include "Unit2.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -24,10 +24,6 @@ constexpr std::array<TInputCurrency, 12> kInputCurrencyAt = {
 constexpr std::array<TOutputCurrency, 12> kOutputCurrencyAt = {
     ocEUR, ocFIM, ocPTE, ocATS, ocNLG, ocLXG, ocITL, ocIEP, ocFRF, ocESP, ocBEF, ocDEM,
 };
-
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-bool IsBlank(const std::string& text) { return std::all_of(text.begin(), text.end(), IsBlankOrControl); }
 
 template <typename TCurrency, std::size_t N>
 bool CurrencyAt(const QComboBox& list, const std::array<TCurrency, N>& table, TCurrency& currency)
@@ -85,10 +81,8 @@ void TForm1::Calculate(QObject*)
         Monvera1->SetInputCurrency(input);
     if (TOutputCurrency output; CurrencyAt(*ComboBox2, kOutputCurrencyAt, output))
         Monvera1->SetOutputCurrency(output);
-    // A full stop always means the decimal mark, whatever the number settings say.
-    std::string amount = Edit1->text().toStdString();
-    std::replace(amount.begin(), amount.end(), '.', ',');
-    if (!IsBlank(amount))
+    const std::string amount = AmountTextForReading(Edit1->text().toStdString());
+    if (!IsBlankAmount(amount))
         Monvera1->SetInputValue(DecimalTextToDouble(amount));
     Edit2->setText(QString::fromStdString(FormatAmount(Monvera1->OutputValue())));
     Edit2->setToolTip(QString::fromStdString(FormatFull(Monvera1->OutputValue())));

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     desktop-file-utils appstream
     xvfb xauth xdotool imagemagick
+    clang-14 libclang-rt-14-dev
 )
 
 missing=()

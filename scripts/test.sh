@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing and runs every check: the build and all its tests (unit, window,
+# the real program under Xvfb, the installed package, the desktop files), the same tests
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for
+# FUZZ_SECONDS each (60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+scripts/sanitize.sh
+scripts/fuzz.sh

@@ -9,6 +9,7 @@
 #include "StatusBar.h"
 #include "Unit1.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,8 @@ private slots:
     void textTypedIntoTheOutputIsReplaced();
     void errorBoxShowsTypedTextAsPlainText();
     void decimalPointSettingsRejectTheBuiltInRates();
+    void pasteSizedInput_data();
+    void pasteSizedInput();
     void exitButtonClosesTheWindow();
     void tabOrderFollowsTheGroups();
 
@@ -231,6 +234,38 @@ void MainWindowTest::decimalPointSettingsRejectTheBuiltInRates()
     QCOMPARE(form_->Edit2->toolTip(), "10000");
     ReplaceAmount("1.5");
     QCOMPARE(boxes_->Texts().last(), NotDecimal("1,5"));
+}
+
+void MainWindowTest::pasteSizedInput_data()
+{
+    const int longest = 32767;
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("digits, tiny") << "0," + QString(longest - 3, '0') + "1" << "0,00" << false;
+    QTest::newRow("digits, large") << QString(longest, '7') << "0,00" << true;
+    QTest::newRow("garbage") << QString(longest, 'x') << "0,00" << true;
+    QTest::newRow("huge exponent") << "1e" + QString(longest - 2, '9') << "0,00" << true;
+    QTest::newRow("digits after a decimal mark")
+        << "12." + QString(longest - 3, '5') << "12,56" << false;
+}
+
+void MainWindowTest::pasteSizedInput()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(bool, rejected);
+    QCOMPARE(form_->Edit1->maxLength(), pasted.size());
+    PickByKeyboard(form_->ComboBox1, kEUR);
+    QApplication::clipboard()->setText(pasted);
+    form_->Edit1->setFocus();
+    QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(form_->Edit1->text(), pasted);
+    QCOMPARE(form_->Edit2->text(), shown);
+    const QString copy = QString(pasted).replace('.', ',');
+    QCOMPARE(boxes_->Texts(), rejected ? QStringList{NotDecimal(copy)} : QStringList{});
 }
 
 void MainWindowTest::exitButtonClosesTheWindow()

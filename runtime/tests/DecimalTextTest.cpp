@@ -111,6 +111,31 @@ INSTANTIATE_TEST_SUITE_P(DecimalText, RejectedDecimalText, testing::Values(
     TRejectedText{"1.2.3",      '.'}
 ));
 
+// Found by fuzzing: a NUL byte inside the text. what() ends at the NUL, Message() keeps all.
+TEST(DecimalText, TextWithANulByteIsRejectedAndNamedWhole)
+{
+    const std::string text("2\0e5", 4);
+    EXPECT_EQ(ReadDecimalText(text, ',').Status, TDecimalTextStatus::NotDecimalText);
+    try {
+        DecimalTextToDouble(text, ',');
+        FAIL() << "no conversion error";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'" + text + "' ist kein gültiger Gleitkommawert");
+    }
+}
+
+TEST(DecimalText, PasteSizedTextsAreReadWhole)
+{
+    constexpr std::size_t kLongest = 32767; // the longest text the amount field takes
+    EXPECT_EQ(DecimalTextToDouble("0," + Repeat('0', kLongest - 3) + "5", ','), 0.0);
+    EXPECT_EQ(DecimalTextToDouble(Repeat('1', 300) + "," + Repeat('0', kLongest - 301), ','),
+              DecimalTextToDouble(Repeat('1', 300), ','));
+    EXPECT_THROW(DecimalTextToDouble(Repeat('1', kLongest), ','), EConvertError); // beyond 1.19e4932
+    EXPECT_THROW(DecimalTextToDouble(Repeat('x', kLongest), ','), EConvertError);
+    EXPECT_THROW(DecimalTextToDouble("1e" + Repeat('9', kLongest - 2), ','), EConvertError);
+    EXPECT_THROW(DecimalTextToDouble(Repeat(' ', kLongest - 1) + "-", ','), EConvertError);
+}
+
 TEST(DecimalText, FollowsTheProcessWideDecimalSeparator)
 {
     {

@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix, builds the console host against the installed
-# package and checks what it prints. Run by CTest:
-#   cmake -DBUILD_DIR=… -DSOURCE_DIR=… -DWORK_DIR=… -P InstallAndRun.cmake
+# package and checks what it prints, with the compiler and flags the package was built with
+# (a sanitizer build needs them in the host too). Run by CTest:
+#   cmake -DBUILD_DIR=… -DSOURCE_DIR=… -DWORK_DIR=… [-DCXX_COMPILER=…] [-DCXX_FLAGS=…] -P InstallAndRun.cmake
 foreach(variable BUILD_DIR SOURCE_DIR WORK_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
@@ -18,7 +19,12 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix})
+set(compiler_options)
+if(CXX_COMPILER)
+    list(APPEND compiler_options -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+endif()
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix} ${compiler_options}
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/monvera_console_host 100)
 if(NOT output STREQUAL "100,00 DEM = 51,13 EUR\n")

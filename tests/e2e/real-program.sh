@@ -56,14 +56,13 @@ wait_until_gone() {
     fail "window '$1' is still shown"
 }
 
-# The exit code of the program, waiting up to 15 seconds for it to end.
+# Waits up to 15 seconds for the program to end and sets exit_code to its exit code.
 wait_for_exit() {
     for _ in $(seq 150); do
         if ! kill -0 "$program_pid" 2>/dev/null; then
-            local code=0
-            wait "$program_pid" || code=$?
+            exit_code=0
+            wait "$program_pid" || exit_code=$?
             program_pid=""
-            echo "$code"
             return 0
         fi
         sleep 0.1
@@ -97,8 +96,8 @@ click "$about" 147 132                           # OK
 wait_until_gone '^Informationen .+ber dieses Programm$'
 
 click "$main" 213 136                            # Beenden
-code=$(wait_for_exit)
-[ "$code" -eq 0 ] || fail "exit code $code after Beenden, expected 0"
+wait_for_exit
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code after Beenden, expected 0"
 
 echo "Starting under en_US.UTF-8"
 LC_ALL=en_US.UTF-8 "$program" &
@@ -113,7 +112,7 @@ for _ in 1 2 3 4 5; do
     sleep 0.5
     kill -0 "$program_pid" 2>/dev/null || break
 done
-code=$(wait_for_exit)
-[ "$code" -eq 1 ] || fail "exit code $code after the start-up error, expected 1"
+wait_for_exit
+[ "$exit_code" -eq 1 ] || fail "exit code $exit_code after the start-up error, expected 1"
 
 echo "The real program behaved as expected; screenshots in $shots"
