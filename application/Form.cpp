@@ -44,12 +44,16 @@ void TForm::LoadStoredDescription()
         ApplyStoredProperties(*this, *Components(i));
     Loaded();
     BindEvents();
-    if (const std::string onCreate = StoredText(*this, "OnCreate"); !onCreate.empty()) {
-        const THandler handler = FindHandler(onCreate);
-        if (!handler)
-            throw EReadError("Methode " + onCreate + " nicht gefunden");
-        handler(this);
-    }
+    if (const std::string onCreate = StoredText(*this, "OnCreate"); !onCreate.empty())
+        RequireHandler(onCreate)(this);
+}
+
+TForm::THandler TForm::RequireHandler(const std::string& name)
+{
+    THandler handler = FindHandler(name);
+    if (!handler)
+        throw EReadError("Methode " + name + " nicht gefunden");
+    return handler;
 }
 
 void TForm::SizeLabelsToText()
@@ -77,10 +81,7 @@ void TForm::BindEvents()
             const std::string handlerName = StoredText(*control, std::string(event).c_str());
             if (handlerName.empty())
                 continue;
-            THandler handler = FindHandler(handlerName);
-            if (!handler)
-                throw EReadError("Methode " + handlerName + " nicht gefunden");
-            Bind(control, event, handler);
+            Bind(control, event, RequireHandler(handlerName));
         }
     }
 }

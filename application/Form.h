@@ -12,6 +12,7 @@
 
 class QEventLoop;
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,8 @@ protected:
 
 private:
     TComponent* RequireComponent(std::string_view name) const;
+    /// FindHandler, or EReadError "Methode <name> nicht gefunden".
+    THandler RequireHandler(const std::string& name);
     void SizeLabelsToText();
     void BindEvents();
     void Bind(QObject* control, std::string_view event, const THandler& handler);
