@@ -95,6 +95,21 @@ void SetInputValueNational(benchmark::State& state)
 }
 BENCHMARK(SetInputValueNational);
 
+void SetInputValueNationalBaseline(benchmark::State& state)
+{
+    const std::string inputRate = "1.95583";
+    const std::string outputRate = "6.55957";
+    double amount = 100;
+    for (auto _ : state) {
+        double in = 0, out = 0;
+        std::from_chars(inputRate.data(), inputRate.data() + inputRate.size(), in);
+        std::from_chars(outputRate.data(), outputRate.data() + outputRate.size(), out);
+        benchmark::DoNotOptimize(amount / in * out);
+        amount += 1;
+    }
+}
+BENCHMARK(SetInputValueNationalBaseline);
+
 void KeystrokePath(benchmark::State& state)
 {
     NumberSettings() = kSettings;

@@ -47,6 +47,7 @@ private slots:
     void pasteSizedInput_data();
     void pasteSizedInput();
     void exitButtonClosesTheWindow();
+    void mnemonicsReachTheGroupsAndTheButton();
     void tabOrderFollowsTheGroups();
 
 private:
@@ -273,6 +274,17 @@ void MainWindowTest::exitButtonClosesTheWindow()
     QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
     QVERIFY(!form_->isVisible());
     QVERIFY(boxes_->Seen().isEmpty());
+}
+
+void MainWindowTest::mnemonicsReachTheGroupsAndTheButton()
+{
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QTest::keyClick(form_, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form_->Edit2));
+    QTest::keyClick(form_, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form_->Edit1));
+    QTest::keyClick(form_, Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(!form_->isVisible()); // a mnemonic animates the click first
 }
 
 void MainWindowTest::tabOrderFollowsTheGroups()
