@@ -74,7 +74,6 @@ int TApplication::Run()
     if (mainForm_ == nullptr)
         return 0;
     mainForm_->show();
-    mainForm_->setAttribute(Qt::WA_QuitOnClose);
     return QApplication::exec();
 }
 
@@ -89,14 +88,13 @@ void TApplication::Guard(const std::function<void()>& handler)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    ShowMessageBox(QString::fromStdString(ErrorBoxText(error.what())), title_, QMessageBox::Critical,
-                   Qt::ApplicationModal);
+    ShowMessageBox(QString::fromStdString(ErrorBoxText(error.what())), title_, QMessageBox::Critical);
 }
 
 void TApplication::MessageBox(const std::string& text, const std::string& caption, TMessageBoxKind kind)
 {
     const auto icon = kind == TMessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::Information;
-    ShowMessageBox(QString::fromStdString(text), QString::fromStdString(caption), icon, Qt::ApplicationModal);
+    ShowMessageBox(QString::fromStdString(text), QString::fromStdString(caption), icon);
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
@@ -115,6 +113,5 @@ std::string ErrorBoxText(std::string message)
 
 void ShowStartupError(const std::exception& error)
 {
-    ShowMessageBox(QString::fromStdString(error.what()), QStringLiteral("Anwendungsfehler"), QMessageBox::Critical,
-                   Qt::ApplicationModal);
+    ShowMessageBox(QString::fromStdString(error.what()), QStringLiteral("Anwendungsfehler"), QMessageBox::Critical);
 }

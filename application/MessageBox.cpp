@@ -1,9 +1,9 @@
 #include "MessageBox.h"
 
-void ShowMessageBox(const QString& text, const QString& title, QMessageBox::Icon icon, Qt::WindowModality modality)
+void ShowMessageBox(const QString& text, const QString& title, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, title, QString(text).replace(QChar('\r'), QChar('\n')), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(modality);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -5,5 +5,6 @@
 #include <QMessageBox>
 #include <QString>
 
-/// Shows a modal box with one OK button. A carriage return in the text becomes a line break.
-void ShowMessageBox(const QString& text, const QString& title, QMessageBox::Icon icon, Qt::WindowModality modality);
+/// Shows a box modal for all the application's windows, with one OK button. A carriage return
+/// in the text becomes a line break.
+void ShowMessageBox(const QString& text, const QString& title, QMessageBox::Icon icon);

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <string>
+#include <vector>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "NumberFormat.h"
 #include "Unit2.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -25,14 +26,14 @@ constexpr std::array<TOutputCurrency, 12> kOutputCurrencyAt = {
     ocEUR, ocFIM, ocPTE, ocATS, ocNLG, ocLXG, ocITL, ocIEP, ocFRF, ocESP, ocBEF, ocDEM,
 };
 
+// The currency of the list's selected position, or none when nothing is selected.
 template <typename TCurrency, std::size_t N>
-bool CurrencyAt(const QComboBox& list, const std::array<TCurrency, N>& table, TCurrency& currency)
+std::optional<TCurrency> CurrencyAt(const QComboBox& list, const std::array<TCurrency, N>& table)
 {
     const int position = list.currentIndex();
     if (position < 0 || static_cast<std::size_t>(position) >= table.size())
-        return false;
-    currency = table[static_cast<std::size_t>(position)];
-    return true;
+        return std::nullopt;
+    return table[static_cast<std::size_t>(position)];
 }
 
 } // namespace
@@ -77,10 +78,10 @@ void TForm1::FormCreate(QObject*)
 
 void TForm1::Calculate(QObject*)
 {
-    if (TInputCurrency input; CurrencyAt(*ComboBox1, kInputCurrencyAt, input))
-        Monvera1->SetInputCurrency(input);
-    if (TOutputCurrency output; CurrencyAt(*ComboBox2, kOutputCurrencyAt, output))
-        Monvera1->SetOutputCurrency(output);
+    if (const auto input = CurrencyAt(*ComboBox1, kInputCurrencyAt))
+        Monvera1->SetInputCurrency(*input);
+    if (const auto output = CurrencyAt(*ComboBox2, kOutputCurrencyAt))
+        Monvera1->SetOutputCurrency(*output);
     const std::string amount = AmountTextForReading(Edit1->text().toStdString());
     if (!IsBlankAmount(amount))
         Monvera1->SetInputValue(DecimalTextToDouble(amount));

@@ -3,7 +3,6 @@
 // through which a stored window description writes the component's stored values.
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>

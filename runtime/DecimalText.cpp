@@ -15,7 +15,7 @@ namespace {
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // Exponents are bounded by 500 and texts by memory, so this can neither overflow nor wrap.
-constexpr int kMaxExponentDigitsValue = 500;
+constexpr int kExponentStopsAt = 500;
 
 // The syntax, taken apart: the digits of the mantissa without the separator, and the power of
 // ten that the last of them stands for.
@@ -57,7 +57,7 @@ TDecimalParts SplitDecimalText(std::string_view text, char separator) noexcept
         if (i < n && (text[i] == '+' || text[i] == '-'))
             negativeExponent = text[i++] == '-';
         int exponent = 0;
-        while (i < n && IsDigit(text[i]) && exponent < kMaxExponentDigitsValue)
+        while (i < n && IsDigit(text[i]) && exponent < kExponentStopsAt)
             exponent = exponent * 10 + (text[i++] - '0');
         parts.Exponent = negativeExponent ? -exponent : exponent;
     }
@@ -88,6 +88,7 @@ private:
 
     std::array<char, kKeptDigits + 2> digits_; // only the first length_ are meaningful
     std::size_t length_ = 0;
+    std::size_t leadingZeros_ = 0; // skipped before the first significant digit
     bool truncatedNonZero_ = false;
     std::int64_t scientificExponent_ = 0;
 };
@@ -98,19 +99,8 @@ TNormalisedNumber::TNormalisedNumber(const TDecimalParts& parts)
     Append(parts.FractionDigits);
     if (IsZero())
         return;
-    // Count the significant digits: leading zeros were skipped by Append.
-    std::size_t leadingZeros = 0;
-    const std::string_view all[] = {parts.IntegerDigits, parts.FractionDigits};
-    for (std::string_view run : all) {
-        std::size_t k = 0;
-        while (k < run.size() && run[k] == '0')
-            ++k;
-        leadingZeros += k;
-        if (k < run.size())
-            break;
-    }
     const auto integerCount = static_cast<std::int64_t>(parts.IntegerDigits.size());
-    scientificExponent_ = integerCount - static_cast<std::int64_t>(leadingZeros) - 1 + parts.Exponent;
+    scientificExponent_ = integerCount - static_cast<std::int64_t>(leadingZeros_) - 1 + parts.Exponent;
     if (truncatedNonZero_)
         digits_[length_++] = '1';
 }
@@ -118,8 +108,10 @@ TNormalisedNumber::TNormalisedNumber(const TDecimalParts& parts)
 void TNormalisedNumber::Append(std::string_view digits) noexcept
 {
     for (char c : digits) {
-        if (length_ == 0 && c == '0')
+        if (length_ == 0 && c == '0') {
+            ++leadingZeros_;
             continue;
+        }
         if (length_ < kKeptDigits)
             digits_[length_++] = c;
         else if (c != '0')
