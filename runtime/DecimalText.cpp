@@ -17,57 +17,6 @@ bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 // Exponents are bounded by 500 and texts by memory, so this can neither overflow nor wrap.
 constexpr int kExponentStopsAt = 500;
 
-// The syntax, taken apart: the digits of the mantissa without the separator, and the power of
-// ten that the last of them stands for.
-struct TDecimalParts {
-    bool Valid = false;
-    bool Negative = false;
-    std::string_view IntegerDigits;
-    std::string_view FractionDigits;
-    std::int64_t Exponent = 0;
-    std::string_view Unsigned; ///< from the first digit or separator to the end of the exponent
-    bool HasSeparator = false;
-};
-
-TDecimalParts SplitDecimalText(std::string_view text, char separator) noexcept
-{
-    TDecimalParts parts;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        parts.Negative = text[i++] == '-';
-    const std::size_t integerStart = i;
-    while (i < n && IsDigit(text[i]))
-        ++i;
-    parts.IntegerDigits = text.substr(integerStart, i - integerStart);
-    if (i < n && text[i] == separator) {
-        parts.HasSeparator = true;
-        const std::size_t fractionStart = ++i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
-        parts.FractionDigits = text.substr(fractionStart, i - fractionStart);
-    }
-    if (parts.IntegerDigits.empty() && !parts.HasSeparator)
-        return parts;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        int exponent = 0;
-        while (i < n && IsDigit(text[i]) && exponent < kExponentStopsAt)
-            exponent = exponent * 10 + (text[i++] - '0');
-        parts.Exponent = negativeExponent ? -exponent : exponent;
-    }
-    parts.Unsigned = text.substr(integerStart, i - integerStart);
-    while (i < n && text[i] == ' ')
-        ++i;
-    parts.Valid = i == n;
-    return parts;
-}
-
 // Significant digits kept for the conversion. A double needs at most 767 to round correctly;
 // the digits beyond are replaced by a single non-zero "sticky" digit when any of them is not
 // zero, which keeps the rounding exact and the work linear.
@@ -76,7 +25,7 @@ constexpr std::size_t kKeptDigits = 800;
 // The mantissa as an integer digit string with a power of ten, ready for from_chars.
 class TNormalisedNumber {
 public:
-    explicit TNormalisedNumber(const TDecimalParts& parts);
+    explicit TNormalisedNumber(const TDecimalTextParts& parts);
 
     bool IsZero() const noexcept { return length_ == 0; }
     /// The power of ten of the first significant digit.
@@ -93,7 +42,7 @@ private:
     std::int64_t scientificExponent_ = 0;
 };
 
-TNormalisedNumber::TNormalisedNumber(const TDecimalParts& parts)
+TNormalisedNumber::TNormalisedNumber(const TDecimalTextParts& parts)
 {
     Append(parts.IntegerDigits);
     Append(parts.FractionDigits);
@@ -144,7 +93,7 @@ TDecimalTextReading Signed(bool negative, double magnitude) noexcept
 // Returns false when from_chars finds the value out of range, which the long way sorts out.
 constexpr std::size_t kShortText = 64;
 
-bool ReadShortText(const TDecimalParts& parts, double& magnitude) noexcept
+bool ReadShortText(const TDecimalTextParts& parts, double& magnitude) noexcept
 {
     std::array<char, kShortText> text;
     const std::string_view number = parts.Unsigned;
@@ -156,9 +105,48 @@ bool ReadShortText(const TDecimalParts& parts, double& magnitude) noexcept
 
 } // namespace
 
+TDecimalTextParts SplitDecimalText(std::string_view text, char decimalSeparator) noexcept
+{
+    TDecimalTextParts parts;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        parts.Negative = text[i++] == '-';
+    const std::size_t integerStart = i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
+    parts.IntegerDigits = text.substr(integerStart, i - integerStart);
+    if (i < n && text[i] == decimalSeparator) {
+        parts.HasSeparator = true;
+        const std::size_t fractionStart = ++i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        parts.FractionDigits = text.substr(fractionStart, i - fractionStart);
+    }
+    if (parts.IntegerDigits.empty() && !parts.HasSeparator)
+        return parts;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        int exponent = 0;
+        while (i < n && IsDigit(text[i]) && exponent < kExponentStopsAt)
+            exponent = exponent * 10 + (text[i++] - '0');
+        parts.Exponent = negativeExponent ? -exponent : exponent;
+    }
+    parts.Unsigned = text.substr(integerStart, i - integerStart);
+    while (i < n && text[i] == ' ')
+        ++i;
+    parts.Valid = i == n;
+    return parts;
+}
+
 TDecimalTextReading ReadDecimalText(std::string_view text, char decimalSeparator) noexcept
 {
-    const TDecimalParts parts = SplitDecimalText(text, decimalSeparator);
+    const TDecimalTextParts parts = SplitDecimalText(text, decimalSeparator);
     if (!parts.Valid)
         return {TDecimalTextStatus::NotDecimalText, 0.0};
     if (parts.IntegerDigits.empty() && parts.FractionDigits.empty())

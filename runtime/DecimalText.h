@@ -9,7 +9,23 @@
 // Tabs, thousands separators and every other character are rejected. The value is the double
 // nearest to the text; values too small for a double become denormal or zero.
 
+#include <cstdint>
 #include <string_view>
+
+/// Decimal text taken apart. The views point into the text that was split.
+struct TDecimalTextParts {
+    bool Valid = false; ///< the whole text follows the syntax
+    bool Negative = false;
+    std::string_view IntegerDigits;
+    std::string_view FractionDigits;
+    std::int64_t Exponent = 0; ///< the exponent as written (0 when there is none)
+    std::string_view Unsigned; ///< from the first digit or separator to the end of the exponent
+    bool HasSeparator = false;
+};
+
+/// Splits text by the syntax above with the given decimal separator. Never throws; linear.
+/// A reader that needs the exact digits (rather than the nearest double) starts here.
+TDecimalTextParts SplitDecimalText(std::string_view text, char decimalSeparator) noexcept;
 
 enum class TDecimalTextStatus {
     Number,           ///< value holds the nearest double

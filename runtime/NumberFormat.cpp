@@ -1,5 +1,8 @@
 #include "NumberFormat.h"
 
+#include "NumberLayout.h"
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -9,8 +12,6 @@
 
 namespace {
 
-constexpr int kFullDigits = 15;
-constexpr int kAmountDigits = 18;
 constexpr int kAmountDecimals = 2;
 constexpr double kAmountIntegerLimit = 1e18; // exact in binary: the first 19-digit value
 
@@ -96,24 +97,6 @@ std::string FixedDigits(double magnitude, int decimals)
     return exact;
 }
 
-std::string GroupThousands(std::string_view integerDigits, char separator)
-{
-    std::string grouped;
-    grouped.reserve(integerDigits.size() + integerDigits.size() / 3);
-    for (std::size_t i = 0; i < integerDigits.size(); ++i) {
-        if (i > 0 && (integerDigits.size() - i) % 3 == 0)
-            grouped += separator;
-        grouped += integerDigits[i];
-    }
-    return grouped;
-}
-
-// The significant digits of a magnitude and the power of ten of the first of them.
-struct TSignificantDigits {
-    std::string Digits;
-    int Exponent;
-};
-
 TSignificantDigits SplitScientific(std::string_view text)
 {
     const std::size_t e = text.find('e');
@@ -144,29 +127,6 @@ TSignificantDigits RoundedSignificantDigits(double magnitude, int count)
     return exact;
 }
 
-std::string FixedFromDigits(const TSignificantDigits& significant, char decimalSeparator)
-{
-    const std::string& digits = significant.Digits;
-    if (significant.Exponent < 0)
-        return std::string("0") + decimalSeparator + std::string(-significant.Exponent - 1, '0') + digits;
-    const auto integerCount = static_cast<std::size_t>(significant.Exponent) + 1;
-    if (digits.size() <= integerCount)
-        return digits + std::string(integerCount - digits.size(), '0');
-    return digits.substr(0, integerCount) + decimalSeparator + digits.substr(integerCount);
-}
-
-std::string ScientificFromDigits(const TSignificantDigits& significant, char decimalSeparator)
-{
-    std::string text(1, significant.Digits.front());
-    if (significant.Digits.size() > 1)
-        text += decimalSeparator + significant.Digits.substr(1);
-    text += 'E';
-    if (significant.Exponent < 0)
-        text += '-';
-    text += std::to_string(std::abs(significant.Exponent));
-    return text;
-}
-
 } // namespace
 
 std::string FormatGeneral(double value, int significantDigits, char decimalSeparator)
@@ -175,18 +135,13 @@ std::string FormatGeneral(double value, int significantDigits, char decimalSepar
         return SpecialValueText(value);
     if (value == 0.0)
         return "0";
-    TSignificantDigits significant = RoundedSignificantDigits(std::fabs(value), significantDigits);
-    while (significant.Digits.size() > 1 && significant.Digits.back() == '0')
-        significant.Digits.pop_back();
-    const bool fixed = significant.Exponent >= -4 && significant.Exponent < significantDigits;
-    const std::string sign = std::signbit(value) ? "-" : "";
-    return sign + (fixed ? FixedFromDigits(significant, decimalSeparator)
-                         : ScientificFromDigits(significant, decimalSeparator));
+    return LayoutGeneral(std::signbit(value), RoundedSignificantDigits(std::fabs(value), significantDigits),
+                         significantDigits, decimalSeparator);
 }
 
 std::string FormatFull(double value, char decimalSeparator)
 {
-    return FormatGeneral(value, kFullDigits, decimalSeparator);
+    return FormatGeneral(value, kFullSignificantDigits, decimalSeparator);
 }
 
 std::string FormatFull(double value)
@@ -194,21 +149,23 @@ std::string FormatFull(double value)
     return FormatFull(value, NumberSettings().DecimalSeparator);
 }
 
-std::string FormatAmount(double value, const TNumberSettings& settings)
+std::string FormatFixed(double value, int decimals, char decimalSeparator, std::optional<char> thousandSeparator)
 {
     if (!std::isfinite(value))
         return SpecialValueText(value);
     const double magnitude = std::fabs(value);
     if (magnitude >= kAmountIntegerLimit)
-        return FormatGeneral(value, kAmountDigits, settings.DecimalSeparator);
-    const std::string digits = FixedDigits(magnitude, kAmountDecimals);
-    const std::size_t point = digits.find('.');
+        return FormatGeneral(value, kAmountMaxIntegerDigits, decimalSeparator);
+    const std::string digits = FixedDigits(magnitude, decimals);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
     const std::string_view integerDigits = std::string_view(digits).substr(0, point);
-    const std::string_view decimals = std::string_view(digits).substr(point + 1);
-    const bool allZero = digits.find_first_not_of("0.") == std::string::npos;
-    const std::string sign = std::signbit(value) && !allZero ? "-" : "";
-    return sign + GroupThousands(integerDigits, settings.ThousandSeparator) + settings.DecimalSeparator +
-           std::string(decimals);
+    const std::string_view fraction = std::string_view(digits).substr(std::min(point + 1, digits.size()));
+    return LayoutFixed(std::signbit(value), integerDigits, fraction, decimalSeparator, thousandSeparator);
+}
+
+std::string FormatAmount(double value, const TNumberSettings& settings)
+{
+    return FormatFixed(value, kAmountDecimals, settings.DecimalSeparator, settings.ThousandSeparator);
 }
 
 std::string FormatAmount(double value)

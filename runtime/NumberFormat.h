@@ -5,6 +5,7 @@
 
 #include "NumberSettings.h"
 
+#include <optional>
 #include <string>
 
 /// Fixed notation with two decimals and digit grouping ("1.936,27"). A value that rounds to
@@ -12,6 +13,10 @@
 /// FormatGeneral with 18 significant digits.
 std::string FormatAmount(double value, const TNumberSettings& settings);
 std::string FormatAmount(double value);
+
+/// Fixed notation with `decimals` (0 to 18) decimals, grouped with `thousandSeparator` when
+/// there is one; otherwise the rules of FormatAmount, which is this with two decimals.
+std::string FormatFixed(double value, int decimals, char decimalSeparator, std::optional<char> thousandSeparator);
 
 /// General notation with at most 15 significant digits and no grouping ("1936,27", "1E15",
 /// "1E-5").

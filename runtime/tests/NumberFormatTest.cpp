@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -85,5 +86,40 @@ TEST(NumberFormat, GeneralFormatTakesTheDigitCount)
     EXPECT_EQ(FormatGeneral(123456.0, 6, ','), "123456");
     EXPECT_EQ(FormatGeneral(1234567.0, 6, ','), "1,23457E6");
 }
+
+} // namespace
+
+namespace {
+
+struct TFixedCase {
+    double Value;
+    int Decimals;
+    bool Grouped;
+    const char* Expected;
+};
+
+void PrintTo(const TFixedCase& row, std::ostream* os) { *os << row.Expected; }
+
+class FixedFormats : public testing::TestWithParam<TFixedCase> {};
+
+TEST_P(FixedFormats, FollowTheAmountRulesAtAnyNumberOfDecimals)
+{
+    const TFixedCase& row = GetParam();
+    const std::optional<char> grouping = row.Grouped ? std::optional<char>('.') : std::nullopt;
+    EXPECT_EQ(FormatFixed(row.Value, row.Decimals, ',', grouping), row.Expected) << row.Value;
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberFormat, FixedFormats, testing::Values(
+    //         value         decimals grouped  text
+    TFixedCase{1936.27,      2,       true,    "1.936,27"},
+    TFixedCase{1936.27,      2,       false,   "1936,27"},
+    TFixedCase{1936.5,       0,       true,    "1.937"},      // exact tie, away from zero
+    TFixedCase{-0.4,         0,       true,    "0"},          // rounds to zero: no sign
+    TFixedCase{0.0000005,    6,       false,   "0,000000"},   // just below the tie in binary
+    TFixedCase{0.0000015,    6,       false,   "0,000002"},   // just above it
+    TFixedCase{1234567.125,  6,       true,    "1.234.567,125000"},
+    TFixedCase{-0.0625,      3,       false,   "-0,063"},     // exact tie
+    TFixedCase{2e18,         4,       false,   "2E18"}        // general notation beyond 18 digits
+));
 
 } // namespace
