@@ -1,0 +1,189 @@
+#include "Conversion.h"
+
+#include "DecimalText.h"
+#include "Errors.h"
+#include "GroupedAmount.h"
+#include "Monvera.h"
+#include "NumberFormat.h"
+#include "NumberLayout.h"
+
+namespace {
+
+// The text the reader sees: the amount with its thousands separators taken out. Grouping out
+// of place is a reading error, reported with the text as it was given.
+std::string_view UngroupedText(std::string_view text, const TConversionRules& rules, std::string& scratch)
+{
+    if (!rules.ReadThousandSeparator)
+        return text;
+    switch (RemoveThousandSeparators(text, *rules.ReadThousandSeparator, scratch)) {
+    case TGrouping::None:
+        return text;
+    case TGrouping::Removed:
+        return scratch;
+    case TGrouping::Invalid:
+        break;
+    }
+    ThrowNotDecimalText(text);
+}
+
+std::optional<char> GroupingOf(const TConversionRules& rules)
+{
+    return rules.Format == TResultFormat::Amount ? std::optional<char>(rules.WriteThousandSeparator) : std::nullopt;
+}
+
+class TExactConverter : public TAmountConverter {
+public:
+    explicit TExactConverter(const TConversionRules& rules) : rules_(rules)
+    {
+        if (!rules.From->IsEuro())
+            inputRate_ = ExactRate(rules.From->Code, rules.From->RateText);
+        if (!rules.To->IsEuro())
+            outputRate_ = ExactRate(rules.To->Code, rules.To->RateText);
+    }
+
+    void Convert(std::string_view amountText, std::string& result) override
+    {
+        const TDecimalTextParts parts = SplitDecimalText(UngroupedText(amountText, rules_, scratch_),
+                                                         rules_.DecimalSeparator);
+        if (!parts.Valid)
+            ThrowNotDecimalText(amountText);
+        const auto amount = ExactDecimalFromParts(parts);
+        if (!amount)
+            ThrowBeyondExactRange(amountText);
+        const auto quotient = ConvertExactly(*amount, inputRate_ ? &*inputRate_ : nullptr,
+                                             outputRate_ ? &*outputRate_ : nullptr, rules_.EuroDecimals);
+        const auto text = quotient ? Format(*quotient) : std::nullopt;
+        if (!text)
+            ThrowBeyondExactRange(amountText);
+        result += *text;
+    }
+
+private:
+    std::optional<std::string> Format(const TExactQuotient& quotient) const
+    {
+        if (rules_.Format == TResultFormat::Full)
+            return FormatExactGeneral(quotient, kFullSignificantDigits, rules_.DecimalSeparator);
+        return FormatExactFixed(quotient, rules_.Decimals, rules_.DecimalSeparator, GroupingOf(rules_));
+    }
+
+    TConversionRules rules_;
+    std::optional<TExactDecimal> inputRate_;
+    std::optional<TExactDecimal> outputRate_;
+    std::string scratch_;
+};
+
+// The component knows the euro and eleven currencies; a later member is its free currency.
+// When both sides are later members, one component converts into euros and a second one out
+// of them: (amount / rate) × 1 and then (euros / 1) × rate are exactly the single conversion.
+class TDoubleConverter : public TAmountConverter {
+public:
+    explicit TDoubleConverter(const TConversionRules& rules) : rules_(rules)
+    {
+        ExactRate(rules.From->Code, rules.From->RateText); // the same rates as exact mode accepts
+        ExactRate(rules.To->Code, rules.To->RateText);
+        const bool throughTwo = !rules.From->Input && !rules.To->Output;
+        TMonvera& first = AddStage();
+        SetInput(first, *rules.From);
+        if (throughTwo) {
+            TMonvera& second = AddStage();
+            second.SetInputCurrency(icEUR);
+            SetOutput(second, *rules.To);
+        } else
+            SetOutput(first, *rules.To);
+    }
+
+    void Convert(std::string_view amountText, std::string& result) override
+    {
+        const std::string_view text = UngroupedText(amountText, rules_, scratch_);
+        const TDecimalTextReading reading = ReadDecimalText(text, rules_.DecimalSeparator);
+        if (reading.Status == TDecimalTextStatus::NotDecimalText)
+            ThrowNotDecimalText(amountText);
+        if (reading.Status == TDecimalTextStatus::TooLargeForDouble)
+            throw EOverflow();
+        double value = reading.Value;
+        for (const auto& stage : stages_) {
+            stage->SetInputValue(value);
+            value = stage->OutputValue();
+        }
+        result += Format(value);
+    }
+
+private:
+    TMonvera& AddStage() { return *stages_.emplace_back(std::make_unique<TMonvera>(nullptr)); }
+
+    // The rate is written before the currency, so that no recalculation divides by the free
+    // currency's built-in rate of 0.
+    static void SetInput(TMonvera& stage, const TCurrency& currency)
+    {
+        if (currency.Input) {
+            SetComponentRateText(stage, *currency.Input, currency.RateText);
+            stage.SetInputCurrency(*currency.Input);
+        } else {
+            stage.SetRate_Other(currency.RateText);
+            stage.SetInputCurrency(icOther);
+        }
+    }
+
+    static void SetOutput(TMonvera& stage, const TCurrency& currency)
+    {
+        if (currency.Output) {
+            SetComponentRateText(stage, *currency.Input, currency.RateText);
+            stage.SetOutputCurrency(*currency.Output);
+        } else {
+            stage.SetRate_Other(currency.RateText);
+            stage.SetOutputCurrency(ocOther);
+        }
+    }
+
+    std::string Format(double value) const
+    {
+        if (rules_.Format == TResultFormat::Full)
+            return FormatFull(value, rules_.DecimalSeparator);
+        return FormatFixed(value, rules_.Decimals, rules_.DecimalSeparator, GroupingOf(rules_));
+    }
+
+    TConversionRules rules_;
+    std::vector<std::unique_ptr<TMonvera>> stages_;
+    std::string scratch_;
+};
+
+} // namespace
+
+std::unique_ptr<TAmountConverter> MakeConverter(const TConversionRules& rules)
+{
+    if (rules.Arithmetic == TArithmetic::Double)
+        return std::make_unique<TDoubleConverter>(rules);
+    return std::make_unique<TExactConverter>(rules);
+}
+
+std::optional<TExactQuotient> ConvertExactly(const TExactDecimal& amount, const TExactDecimal* inputRate,
+                                             const TExactDecimal* outputRate, std::optional<int> euroDecimals)
+{
+    TExactQuotient quotient{amount.Negative, amount.Significand, 1, amount.Exponent};
+    if (inputRate != nullptr) {
+        quotient.Denominator = inputRate->Significand;
+        quotient.Exponent -= inputRate->Exponent;
+        if (outputRate != nullptr && euroDecimals) {
+            // Article 4: the euro amount may be rounded to no fewer than three decimals.
+            const auto euroUnits = RoundedUnits(quotient, -*euroDecimals);
+            if (!euroUnits)
+                return std::nullopt;
+            quotient = {amount.Negative, *euroUnits, 1, -*euroDecimals};
+        }
+    }
+    if (outputRate != nullptr) {
+        const auto numerator = CheckedProduct(quotient.Numerator, outputRate->Significand);
+        if (!numerator)
+            return std::nullopt;
+        quotient.Numerator = *numerator;
+        quotient.Exponent += outputRate->Exponent;
+    }
+    return quotient;
+}
+
+void ThrowBeyondExactRange(std::string_view amountText)
+{
+    throw EConvertError("'" + std::string(amountText) +
+                        "' liegt außerhalb der exakten Rechnung (höchstens 18 gültige Ziffern, Beträge unter "
+                        "1E19, keine Stelle unter 1E-36)");
+}

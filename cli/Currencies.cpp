@@ -1,0 +1,126 @@
+#include "Currencies.h"
+
+#include "CliErrors.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using TRateGetter = const std::string& (TMonvera::*)() const noexcept;
+using TRateSetter = void (TMonvera::*)(std::string);
+
+// The component's currencies with the texts of the demo window's lists. Their rate texts come
+// from a fresh component, so there is one copy of them.
+struct TComponentCurrency {
+    const char* Code;
+    const char* Name;
+    TInputCurrency Input;
+    TOutputCurrency Output;
+    TRateGetter Rate;
+    TRateSetter SetRate;
+};
+
+constexpr std::array<TComponentCurrency, 11> kComponentCurrencies = {{
+    {"DEM", "Deutsche Mark (DEM)", icDEM, ocDEM, &TMonvera::Rate_DEM, &TMonvera::SetRate_DEM},
+    {"BEF", "Belgische Franc (BEF)", icBEF, ocBEF, &TMonvera::Rate_BEF, &TMonvera::SetRate_BEF},
+    {"ESP", "Spanische Peseten (ESP)", icESP, ocESP, &TMonvera::Rate_ESP, &TMonvera::SetRate_ESP},
+    {"FRF", "Französische Franc (FRF)", icFRF, ocFRF, &TMonvera::Rate_FRF, &TMonvera::SetRate_FRF},
+    {"IEP", "Irische Pfund (IEP)", icIEP, ocIEP, &TMonvera::Rate_IEP, &TMonvera::SetRate_IEP},
+    {"ITL", "Italienische Lira (ITL)", icITL, ocITL, &TMonvera::Rate_ITL, &TMonvera::SetRate_ITL},
+    {"LXG", "Luxemburgische Franc (LXG)", icLXG, ocLXG, &TMonvera::Rate_LXG, &TMonvera::SetRate_LXG},
+    {"NLG", "Holländischer Gulden (NLG)", icNLG, ocNLG, &TMonvera::Rate_NLG, &TMonvera::SetRate_NLG},
+    {"ATS", "Österreichische Schilling (ATS)", icATS, ocATS, &TMonvera::Rate_ATS, &TMonvera::SetRate_ATS},
+    {"PTE", "Portugisiche Escudo (PTE)", icPTE, ocPTE, &TMonvera::Rate_PTE, &TMonvera::SetRate_PTE},
+    {"FIM", "Finnische Mark (FIM)", icFIM, ocFIM, &TMonvera::Rate_FIM, &TMonvera::SetRate_FIM},
+}};
+
+// The members that joined later, with the official rates of the Council's decisions.
+struct TLaterCurrency {
+    const char* Code;
+    const char* Name;
+    const char* RateText;
+    int Year;
+};
+
+constexpr std::array<TLaterCurrency, 10> kLaterCurrencies = {{
+    {"GRD", "Griechische Drachme (GRD)", "340,750", 2001},
+    {"SIT", "Slowenischer Tolar (SIT)", "239,640", 2007},
+    {"CYP", "Zypern-Pfund (CYP)", "0,585274", 2008},
+    {"MTL", "Maltesische Lira (MTL)", "0,429300", 2008},
+    {"SKK", "Slowakische Krone (SKK)", "30,1260", 2009},
+    {"EEK", "Estnische Krone (EEK)", "15,6466", 2011},
+    {"LVL", "Lettischer Lats (LVL)", "0,702804", 2014},
+    {"LTL", "Litauischer Litas (LTL)", "3,45280", 2015},
+    {"HRK", "Kroatische Kuna (HRK)", "7,53450", 2023},
+    {"BGN", "Bulgarischer Lew (BGN)", "1,95583", 2026},
+}};
+
+constexpr int kEuroYear = 1999;
+
+std::string Upper(std::string_view text)
+{
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return upper;
+}
+
+const TComponentCurrency* ComponentCurrency(TInputCurrency currency) noexcept
+{
+    for (const TComponentCurrency& entry : kComponentCurrencies) {
+        if (entry.Input == currency)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TCurrencyTable::TCurrencyTable()
+{
+    const TMonvera component(nullptr);
+    currencies_.push_back({"EUR", "Euro (EUR)", "1", kEuroYear, icEUR, ocEUR});
+    for (const TComponentCurrency& entry : kComponentCurrencies)
+        currencies_.push_back({entry.Code, entry.Name, (component.*entry.Rate)(), kEuroYear, entry.Input, entry.Output});
+    for (const TLaterCurrency& entry : kLaterCurrencies)
+        currencies_.push_back({entry.Code, entry.Name, entry.RateText, entry.Year, std::nullopt, std::nullopt});
+}
+
+const TCurrency* TCurrencyTable::Find(std::string_view code) const noexcept
+{
+    std::string wanted = Upper(code);
+    if (wanted == "LUF")
+        wanted = "LXG";
+    const auto found = std::find_if(currencies_.begin(), currencies_.end(),
+                                    [&](const TCurrency& currency) { return currency.Code == wanted; });
+    return found == currencies_.end() ? nullptr : &*found;
+}
+
+void TCurrencyTable::ReplaceRate(std::string_view code, std::string rateText)
+{
+    const TCurrency* currency = Find(code);
+    if (currency == nullptr)
+        throw EUsageError("unbekannte Währung '" + std::string(code) + "'");
+    if (currency->IsEuro())
+        throw EUsageError("der Kurs des Euro ist 1 und lässt sich nicht ändern");
+    ExactRate(currency->Code, rateText);
+    currencies_[static_cast<std::size_t>(currency - currencies_.data())].RateText = std::move(rateText);
+}
+
+TExactDecimal ExactRate(std::string_view code, std::string_view rateText)
+{
+    // Rate texts are written with a decimal comma, like the component's own, whatever
+    // separator the amounts use.
+    const auto rate = ExactDecimalFromParts(SplitDecimalText(rateText, ','));
+    if (!rate || rate->Negative || rate->Significand == 0)
+        throw EUsageError("'" + std::string(rateText) + "' ist kein gültiger Kurs für " + std::string(code) +
+                          " (eine positive Zahl mit Dezimalkomma, höchstens 18 gültige Ziffern)");
+    return *rate;
+}
+
+void SetComponentRateText(TMonvera& component, TInputCurrency currency, std::string rateText)
+{
+    if (const TComponentCurrency* entry = ComponentCurrency(currency))
+        (component.*entry->SetRate)(std::move(rateText));
+}

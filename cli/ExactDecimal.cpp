@@ -1,0 +1,150 @@
+#include "ExactDecimal.h"
+
+#include "NumberLayout.h"
+
+#include <cstdint>
+
+namespace {
+
+// The digit positions that an exact decimal may use (see the header).
+constexpr std::int64_t kHighestPosition = 18;
+constexpr std::int64_t kLowestPosition = -36;
+
+// The significant part of the mantissa digits: from the first non-zero digit to the last one.
+struct TDigitSpan {
+    std::int64_t First = -1; // index into the concatenated digits; -1 when all are zero
+    std::int64_t Last = -1;
+};
+
+char DigitAt(const TDecimalTextParts& parts, std::int64_t index) noexcept
+{
+    const auto integerCount = static_cast<std::int64_t>(parts.IntegerDigits.size());
+    return index < integerCount ? parts.IntegerDigits[static_cast<std::size_t>(index)]
+                                : parts.FractionDigits[static_cast<std::size_t>(index - integerCount)];
+}
+
+TDigitSpan SignificantSpan(const TDecimalTextParts& parts) noexcept
+{
+    const auto count = static_cast<std::int64_t>(parts.IntegerDigits.size() + parts.FractionDigits.size());
+    TDigitSpan span;
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (DigitAt(parts, i) == '0')
+            continue;
+        if (span.First < 0)
+            span.First = i;
+        span.Last = i;
+    }
+    return span;
+}
+
+// Whether left × 10^leftPower ≥ right × 10^rightPower, for values whose scaled sizes are close
+// enough that the smaller power can be lifted without overflow.
+bool AtLeast(TUInt128 left, int leftPower, TUInt128 right, int rightPower)
+{
+    if (leftPower >= rightPower) {
+        const auto lifted = CheckedScale(left, leftPower - rightPower);
+        return !lifted || *lifted >= right;
+    }
+    const auto lifted = CheckedScale(right, rightPower - leftPower);
+    return lifted && left >= *lifted;
+}
+
+// Fits the significant digits into the exponent range by shrinking the exponent; only the
+// carry of a rounding (…999 up to 1000…) can need it.
+TSignificantDigits SignificantFromUnits(TUInt128 units, int significantDigits, int leadingPosition)
+{
+    std::string digits = DecimalDigits(units);
+    if (static_cast<int>(digits.size()) > significantDigits) {
+        digits.pop_back(); // the carry made 10…0: one digit more, one power higher
+        ++leadingPosition;
+    }
+    return {digits, leadingPosition};
+}
+
+} // namespace
+
+std::optional<TExactDecimal> ExactDecimalFromParts(const TDecimalTextParts& parts)
+{
+    if (!parts.Valid)
+        return std::nullopt;
+    TExactDecimal value;
+    value.Negative = parts.Negative;
+    const TDigitSpan span = SignificantSpan(parts);
+    if (span.First < 0)
+        return value; // zero, at any exponent
+    if (span.Last - span.First + 1 > kExactSignificantDigits)
+        return std::nullopt;
+    const auto integerCount = static_cast<std::int64_t>(parts.IntegerDigits.size());
+    const std::int64_t highest = integerCount - 1 - span.First + parts.Exponent;
+    const std::int64_t lowest = integerCount - 1 - span.Last + parts.Exponent;
+    if (highest > kHighestPosition || lowest < kLowestPosition)
+        return std::nullopt;
+    for (std::int64_t i = span.First; i <= span.Last; ++i)
+        value.Significand = value.Significand * 10 + static_cast<unsigned>(DigitAt(parts, i) - '0');
+    value.Exponent = static_cast<int>(lowest);
+    return value;
+}
+
+std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int position)
+{
+    TUInt128 numerator = quotient.Numerator;
+    TUInt128 denominator = quotient.Denominator;
+    const int shift = quotient.Exponent - position;
+    if (shift >= 0) {
+        const auto scaled = CheckedScale(numerator, shift);
+        if (!scaled)
+            return std::nullopt;
+        numerator = *scaled;
+    } else {
+        const auto scaled = CheckedScale(denominator, -shift);
+        // A denominator beyond 2^128 is more than twice any numerator below 2^127.
+        if (!scaled)
+            return numerator < (TUInt128(1) << 127) ? std::optional<TUInt128>(0) : std::nullopt;
+        denominator = *scaled;
+    }
+    const TUInt128 units = numerator / denominator;
+    const TUInt128 remainder = numerator % denominator;
+    // Half away from zero on the magnitude: a remainder of half the divisor or more rounds up.
+    return remainder >= denominator - remainder ? units + 1 : units;
+}
+
+int LeadingPosition(const TExactQuotient& quotient)
+{
+    const int numeratorDigits = DecimalDigitCount(quotient.Numerator);
+    const int denominatorDigits = DecimalDigitCount(quotient.Denominator);
+    // The magnitude over 10^estimate lies between 1/10 and 10.
+    const int estimate = numeratorDigits - denominatorDigits + quotient.Exponent;
+    const bool reachesEstimate =
+        AtLeast(quotient.Numerator, denominatorDigits, quotient.Denominator, numeratorDigits);
+    return reachesEstimate ? estimate : estimate - 1;
+}
+
+std::optional<std::string> FormatExactGeneral(const TExactQuotient& quotient, int significantDigits,
+                                              char decimalSeparator)
+{
+    if (quotient.IsZero())
+        return "0";
+    const int leading = LeadingPosition(quotient);
+    const auto units = RoundedUnits(quotient, leading - significantDigits + 1);
+    if (!units)
+        return std::nullopt;
+    return LayoutGeneral(quotient.Negative, SignificantFromUnits(*units, significantDigits, leading),
+                         significantDigits, decimalSeparator);
+}
+
+std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,
+                                            std::optional<char> thousandSeparator)
+{
+    const auto units = RoundedUnits(quotient, -decimals);
+    if (!units)
+        return std::nullopt;
+    std::string digits = DecimalDigits(*units);
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    const std::size_t integerCount = digits.size() - static_cast<std::size_t>(decimals);
+    if (integerCount > static_cast<std::size_t>(kAmountMaxIntegerDigits))
+        return FormatExactGeneral(quotient, kAmountMaxIntegerDigits, decimalSeparator);
+    const std::string_view all(digits);
+    return LayoutFixed(quotient.Negative, all.substr(0, integerCount), all.substr(integerCount), decimalSeparator,
+                       thousandSeparator);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Unsigned 128-bit integers for the exact arithmetic: enough for 18 significant digits of an
+// amount times 18 of a rate, with room for the powers of ten that line them up.
+
+#include <array>
+#include <optional>
+#include <string>
+
+__extension__ typedef unsigned __int128 TUInt128;
+
+/// The largest power of ten that fits: 10^38.
+constexpr int kMaxPowerOfTen = 38;
+
+/// 10^exponent for 0 ≤ exponent ≤ kMaxPowerOfTen.
+constexpr TUInt128 PowerOfTen(int exponent) noexcept
+{
+    TUInt128 power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+/// left × right, or nothing when the product does not fit.
+constexpr std::optional<TUInt128> CheckedProduct(TUInt128 left, TUInt128 right) noexcept
+{
+    if (left != 0 && right > ~TUInt128(0) / left)
+        return std::nullopt;
+    return left * right;
+}
+
+/// value × 10^exponent (exponent ≥ 0), or nothing when it does not fit.
+constexpr std::optional<TUInt128> CheckedScale(TUInt128 value, int exponent) noexcept
+{
+    if (value == 0)
+        return TUInt128(0);
+    if (exponent > kMaxPowerOfTen)
+        return std::nullopt;
+    return CheckedProduct(value, PowerOfTen(exponent));
+}
+
+/// The number of decimal digits of value (1 for 0).
+constexpr int DecimalDigitCount(TUInt128 value) noexcept
+{
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+/// The decimal digits of value.
+inline std::string DecimalDigits(TUInt128 value)
+{
+    std::array<char, 40> buffer;
+    std::size_t begin = buffer.size();
+    do {
+        buffer[--begin] = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    } while (value != 0);
+    return std::string(buffer.data() + begin, buffer.size() - begin);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The command line: GNU-style long options with short forms, then the amounts (if any).
+
+#include "Conversion.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct TOptions {
+    std::string From;
+    std::string To;
+    std::vector<std::pair<std::string, std::string>> Rates; ///< --rate CODE=TEXT, in order
+    TArithmetic Arithmetic = TArithmetic::Exact;
+    std::optional<int> EuroDecimals;
+    char DecimalSeparator = ',';
+    std::optional<char> ThousandSeparator;
+    TResultFormat Format = TResultFormat::Amount;
+    int Decimals = 2;
+    std::optional<std::string> Column; ///< a 1-based number or, with Header, a header name
+    char Delimiter = ';';
+    bool Header = false;
+    std::optional<std::string> Input;  ///< a path; standard input when absent or "-"
+    std::optional<std::string> Output; ///< a path; standard output when absent or "-"
+    bool KeepGoing = false;
+    bool Quiet = false;
+    bool Help = false;
+    bool Version = false;
+    bool List = false;
+    std::vector<std::string> Amounts;
+};
+
+/// Reads the arguments after the program's name. Throws EUsageError for an unknown option, a
+/// missing or bad value, or options that do not go together.
+TOptions ParseOptions(std::span<const std::string_view> arguments);
+
+/// The text of --help.
+std::string_view HelpText() noexcept;

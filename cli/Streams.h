@@ -1,0 +1,78 @@
+#pragma once
+// The program's input and output: big buffered reads and writes, and a file output that
+// appears only complete, written beside its target and renamed over it at the end.
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Input read in large blocks; the unread bytes stay in view until consumed.
+class TInputBuffer {
+public:
+    /// `name` is the file's name in messages ("-" for standard input).
+    TInputBuffer(std::FILE* file, std::string name);
+
+    /// The bytes read and not yet consumed.
+    std::string_view Available() const noexcept;
+    /// True when the input has ended: Available() is all that is left.
+    bool AtEnd() const noexcept { return atEnd_; }
+    /// Reads more, keeping the available bytes. False at the end of the input. Throws
+    /// EInputOutputError when reading fails.
+    bool ReadMore();
+    void Consume(std::size_t count) noexcept;
+    /// Every byte consumed so far.
+    std::uint64_t ConsumedBytes() const noexcept { return consumed_; }
+
+private:
+    std::FILE* file_;
+    std::string name_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool atEnd_ = false;
+    std::uint64_t consumed_ = 0;
+};
+
+/// Output collected in a buffer and written in large blocks.
+class TOutputSink {
+public:
+    /// Standard output, or the file `path` written through a temporary file beside it.
+    /// Throws EInputOutputError when the temporary file cannot be made.
+    static TOutputSink ToStandardOutput(std::FILE* standardOutput);
+    static TOutputSink ToFile(const std::string& path);
+
+    TOutputSink(TOutputSink&& other) noexcept;
+    TOutputSink& operator=(TOutputSink&&) = delete;
+    /// A file output that was not committed is removed: its target stays as it was.
+    ~TOutputSink();
+
+    /// The buffer to append to; Flush() writes it when it has grown large.
+    std::string& Buffer() noexcept { return buffer_; }
+    void FlushIfFull();
+    /// Writes everything; for a file output, renames it over its target.
+    void Commit();
+    /// Writes what is buffered, so that the records before a failure are out (standard output).
+    void Flush();
+
+private:
+    TOutputSink(std::FILE* file, std::string name, std::string temporaryPath, std::string targetPath);
+    void Discard() noexcept;
+
+    std::FILE* file_;
+    std::string name_;
+    std::string temporaryPath_; // empty for standard output
+    std::string targetPath_;
+    std::string buffer_;
+};
+
+/// The size of a regular file open as `file`; nothing for a pipe, a terminal and the like.
+std::optional<std::uint64_t> RegularFileSize(std::FILE* file);
+/// Whether the stream is a terminal.
+bool IsTerminal(std::FILE* file);
+/// Whether two paths name the same existing file.
+bool SameFile(const std::string& left, const std::string& right);
+/// The system's reason for the last failure (errno).
+std::string SystemReason();
