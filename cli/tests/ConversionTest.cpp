@@ -1,0 +1,145 @@
+#include "CliErrors.h"
+#include "Conversion.h"
+#include "NumberSettingsScope.h"
+#include "ThrowsWithMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TConversionCase {
+    const char* From;
+    const char* To;
+    const char* Amount;
+    const char* Expected;
+    TArithmetic Arithmetic = TArithmetic::Exact;
+    TResultFormat Format = TResultFormat::Amount;
+    int Decimals = 2;
+    std::optional<int> EuroDecimals = std::nullopt;
+};
+
+void PrintTo(const TConversionCase& row, std::ostream* os)
+{
+    *os << row.Amount << " " << row.From << " → " << row.To << " = " << row.Expected;
+}
+
+std::string Converted(const TConversionCase& row, const TCurrencyTable& table = TCurrencyTable())
+{
+    const TNumberSettingsScope builtFor(',', '.');
+    TConversionRules rules;
+    rules.From = table.Find(row.From);
+    rules.To = table.Find(row.To);
+    rules.Arithmetic = row.Arithmetic;
+    rules.Format = row.Format;
+    rules.Decimals = row.Decimals;
+    rules.EuroDecimals = row.EuroDecimals;
+    rules.ReadThousandSeparator = '.';
+    std::string result;
+    MakeConverter(rules)->Convert(row.Amount, result);
+    return result;
+}
+
+class Conversions : public testing::TestWithParam<TConversionCase> {};
+
+TEST_P(Conversions, GiveTheResultTextOfTheirArithmetic)
+{
+    EXPECT_EQ(Converted(GetParam()), GetParam().Expected);
+}
+
+constexpr auto kExact = TArithmetic::Exact;
+constexpr auto kDouble = TArithmetic::Double;
+constexpr auto kAmount = TResultFormat::Amount;
+constexpr auto kPlain = TResultFormat::Plain;
+constexpr auto kFull = TResultFormat::Full;
+
+INSTANTIATE_TEST_SUITE_P(Cli, Conversions, testing::Values(
+    //              from   to     amount          result             arithmetic format decimals euro decimals
+    // Ties the law rounds away from zero and binary doubles cannot see.
+    TConversionCase{"EUR", "DEM", "500",          "977,92"},
+    TConversionCase{"EUR", "DEM", "500",          "977,91",          kDouble},
+    TConversionCase{"EUR", "DEM", "-500",         "-977,92"},
+    TConversionCase{"FRF", "DEM", "8,40",         "2,50"},
+    TConversionCase{"FRF", "DEM", "8,40",         "2,51",            kExact,  kAmount, 2,       3},
+    TConversionCase{"ITL", "DEM", "1084",         "1,09"},
+    TConversionCase{"ITL", "DEM", "1084",         "1,10",            kExact,  kAmount, 2,       3},
+    // The window's own results, in both arithmetics.
+    TConversionCase{"DEM", "EUR", "100",          "51,13"},
+    TConversionCase{"DEM", "EUR", "100",          "51,1291881196218", kExact, kFull}, // 51,12918811962184…
+    TConversionCase{"DEM", "EUR", "100",          "51,1291881196219", kDouble, kFull},
+    TConversionCase{"EUR", "ITL", "1",            "1.936,27",        kDouble},
+    TConversionCase{"EUR", "ITL", "1",            "1936,27",         kExact,  kPlain},
+    TConversionCase{"DEM", "DEM", "100",          "100,00",          kDouble},
+    TConversionCase{"EUR", "EUR", "1e15",         "1E15",            kExact,  kFull},
+    TConversionCase{"EUR", "EUR", "1e15",         "1.000.000.000.000.000,00"},
+    TConversionCase{"EUR", "EUR", "0,00001",      "1E-5",            kExact,  kFull},
+    TConversionCase{"EUR", "EUR", "-0,001",       "0,00"},           // rounds to zero: no sign
+    TConversionCase{"EUR", "EUR", "-0,001",       "0,00",            kDouble},
+    TConversionCase{"EUR", "EUR", "1.234.567,891", "1.234.567,89"},
+    // Decimals, grouping, and general notation past 18 integer digits.
+    TConversionCase{"EUR", "EUR", "2,5",          "3",               kExact,  kAmount, 0},
+    TConversionCase{"EUR", "EUR", "-2,5",         "-3",              kExact,  kAmount, 0},
+    TConversionCase{"DEM", "EUR", "1",            "0,511292",        kExact,  kAmount, 6},
+    TConversionCase{"DEM", "EUR", "1",            "0,511292",        kDouble, kAmount, 6},
+    TConversionCase{"EUR", "ITL", "1e18",         "1,93627E21"},
+    TConversionCase{"EUR", "EUR", "999999999999999,995", "1.000.000.000.000.000,00"},
+    TConversionCase{"EUR", "EUR", "0,000000000000000000123456789012345678", "1,23456789012346E-19", kExact, kFull},
+    TConversionCase{"EUR", "EUR", "0",            "0",               kExact,  kFull},
+    TConversionCase{"EUR", "EUR", "-0",           "0,00"},
+    // Later members: the free currency of the component, two of them chained.
+    TConversionCase{"SIT", "HRK", "1000",         "31,44"},
+    TConversionCase{"SIT", "HRK", "1000",         "31,44",           kDouble},
+    TConversionCase{"luf", "BEF", "100",          "100,00"},
+    TConversionCase{"BGN", "DEM", "1",            "1,00"}
+));
+
+TEST(ExactArithmetic, RefusesAmountsBeyondWhatItHoldsByName)
+{
+    const std::string limits = "' liegt außerhalb der exakten Rechnung (höchstens 18 gültige Ziffern, Beträge unter "
+                               "1E19, keine Stelle unter 1E-36)";
+    for (const char* amount : {"1234567890123456789", "1e19", "1e-37", "0,1234567890123456789", "1e400"})
+        EXPECT_THROW_MSG(Converted({"EUR", "DEM", amount, ""}), EConvertError, "'" + std::string(amount) + limits);
+    // At the edges of what it holds.
+    EXPECT_EQ(Converted({"EUR", "EUR", "999999999999999999", "", kExact, kPlain}), "999999999999999999,00");
+    EXPECT_EQ(Converted({"EUR", "EUR", "9,99999999999999999e18", "", kExact, kPlain}), "9,99999999999999999E18");
+    EXPECT_EQ(Converted({"EUR", "EUR", "1e-36", "", kExact, kFull}), "1E-36");
+    EXPECT_EQ(Converted({"EUR", "EUR", "0e-400", "", kExact, kFull}), "0"); // zero at any scale
+}
+
+TEST(BothArithmetics, ReportUnreadableAmountsAsTheComponentDoes)
+{
+    for (TArithmetic arithmetic : {kExact, kDouble}) {
+        for (const char* amount : {"abc", "1.23,4", "1,5.0", "--1", "1 000"})
+            EXPECT_THROW_MSG(Converted({"DEM", "EUR", amount, "", arithmetic}), EConvertError,
+                             "'" + std::string(amount) + "' ist kein gültiger Gleitkommawert");
+    }
+    EXPECT_THROW_MSG(Converted({"DEM", "EUR", "1e400", "", kDouble}), EOverflow, "Gleitkommaüberlauf");
+}
+
+TEST(ReplacedRates, AreUsedByBothArithmetics)
+{
+    TCurrencyTable table;
+    table.ReplaceRate("dem", "2");
+    table.ReplaceRate("SIT", "4");
+    for (TArithmetic arithmetic : {kExact, kDouble}) {
+        EXPECT_EQ(Converted({"DEM", "EUR", "1", "", arithmetic}, table), "0,50");
+        EXPECT_EQ(Converted({"DEM", "SIT", "1", "", arithmetic}, table), "2,00");
+    }
+}
+
+TEST(ReplacedRates, MustBePositiveDecimalTextWithAComma)
+{
+    TCurrencyTable table;
+    EXPECT_THROW_MSG(table.ReplaceRate("EUR", "2"), EUsageError, "der Kurs des Euro ist 1 und lässt sich nicht ändern");
+    EXPECT_THROW_MSG(table.ReplaceRate("XYZ", "2"), EUsageError, "unbekannte Währung 'XYZ'");
+    for (const char* rate : {"1.5", "0", "-2", "abc", ""})
+        EXPECT_THROW_MSG(table.ReplaceRate("DEM", rate), EUsageError,
+                         "'" + std::string(rate) +
+                             "' ist kein gültiger Kurs für DEM (eine positive Zahl mit Dezimalkomma, höchstens 18 "
+                             "gültige Ziffern)");
+    EXPECT_EQ(table.Find("DEM")->RateText, "1,95583");
+}
+
+} // namespace
