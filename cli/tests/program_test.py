@@ -15,6 +15,7 @@ import unittest
 from pathlib import Path
 
 GOLDEN = Path(__file__).resolve().parent / "golden"
+SOURCES = GOLDEN.parent.parent
 COMMAND = []
 
 
@@ -226,6 +227,37 @@ class Progress(unittest.TestCase):
             source.flush()
             result = run("-f", "DEM", "-t", "EUR", "-i", source.name)
             self.assertEqual(result.stderr, b"")
+
+
+class Documentation(unittest.TestCase):
+    def long_options(self):
+        import re
+        return sorted(set(re.findall(r"--[a-z-]+", run("--help").stdout.decode())))
+
+    def test_manual_page_and_completion_know_every_option_of_the_help(self):
+        manual = (SOURCES / "monvera.1").read_text()
+        completion = (SOURCES / "monvera.bash-completion").read_text()
+        options = self.long_options()
+        self.assertIn("--euro-decimals", options)
+        for option in options:
+            with self.subTest(option):
+                self.assertIn(option.replace("-", "\\-"), manual)
+                self.assertIn(option, completion)
+
+    def test_manual_page_renders_without_warnings(self):
+        result = subprocess.run(["man", "--warnings", "-l", str(SOURCES / "monvera.1")], capture_output=True,
+                                env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"), timeout=60)
+        self.assertEqual(result.stderr.decode(), "")
+        self.assertIn("977,92", result.stdout.decode())
+
+    def test_completion_offers_currency_codes_and_options(self):
+        def completed(*words):
+            script = (f"source {SOURCES / 'monvera.bash-completion'}; COMP_WORDS=(monvera {' '.join(words)});"
+                      f" COMP_CWORD={len(words)}; _monvera; echo ${{COMPREPLY[@]}}")
+            return subprocess.run(["bash", "-c", script], capture_output=True, text=True, timeout=60).stdout.split()
+        self.assertEqual(completed("-f", "d"), ["DEM"])
+        self.assertEqual(completed("--arithmetic", "e"), ["exact"])
+        self.assertIn("--keep-going", completed("--k"))
 
 
 if __name__ == "__main__":
