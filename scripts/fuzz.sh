@@ -8,12 +8,12 @@ seconds=${FUZZ_SECONDS:-60}
 
 scripts/install-dependencies.sh
 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMONVERA_BUILD_FUZZERS=ON -DMONVERA_BUILD_DEMO=OFF -DMONVERA_BUILD_TESTS=OFF -DMONVERA_BUILD_BENCHMARKS=OFF \
+    -DMONVERA_BUILD_FUZZERS=ON -DMONVERA_BUILD_DEMO=OFF -DMONVERA_BUILD_CLI=ON -DMONVERA_BUILD_TESTS=OFF -DMONVERA_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-fuzz --parallel "$(nproc)"
 
 mkdir -p build-fuzz/findings
-for fuzzer in decimal_text keystroke; do
+for fuzzer in decimal_text keystroke csv; do
     corpus=build-fuzz/corpus/$fuzzer
     rm -rf "$corpus" && mkdir -p "$corpus" && cp fuzz/corpus/$fuzzer/* "$corpus"/
     echo "Fuzzing ${fuzzer} for ${seconds} s"
