@@ -10,31 +10,44 @@ namespace {
 constexpr std::int64_t kHighestPosition = 18;
 constexpr std::int64_t kLowestPosition = -36;
 
-// The significant part of the mantissa digits: from the first non-zero digit to the last one.
-struct TDigitSpan {
-    std::int64_t First = -1; // index into the concatenated digits; -1 when all are zero
-    std::int64_t Last = -1;
+// The significant digits of the mantissa as one integer, gathered in one pass: zeros are held
+// back until a non-zero digit shows they are inside the significant part.
+struct TSignificantPart {
+    std::uint64_t Digits = 0;         // from the first non-zero digit to the last one
+    std::int64_t First = -1;          // index of the first non-zero digit; -1 when all are zero
+    std::int64_t Last = -1;           // index of the last one
+    std::int64_t PendingZeros = 0;    // zeros since the last non-zero digit
+    bool TooLong = false;
+
+    void Take(char digit, std::int64_t index) noexcept
+    {
+        if (digit == '0') {
+            ++PendingZeros;
+            return;
+        }
+        if (First < 0)
+            First = index;
+        else if (index - First + 1 > kExactSignificantDigits)
+            TooLong = true;
+        if (!TooLong) {
+            for (; PendingZeros > 0 && First != index; --PendingZeros)
+                Digits *= 10;
+            Digits = Digits * 10 + static_cast<unsigned>(digit - '0');
+        }
+        PendingZeros = 0;
+        Last = index;
+    }
 };
 
-char DigitAt(const TDecimalTextParts& parts, std::int64_t index) noexcept
+TSignificantPart SignificantPart(const TDecimalTextParts& parts) noexcept
 {
-    const auto integerCount = static_cast<std::int64_t>(parts.IntegerDigits.size());
-    return index < integerCount ? parts.IntegerDigits[static_cast<std::size_t>(index)]
-                                : parts.FractionDigits[static_cast<std::size_t>(index - integerCount)];
-}
-
-TDigitSpan SignificantSpan(const TDecimalTextParts& parts) noexcept
-{
-    const auto count = static_cast<std::int64_t>(parts.IntegerDigits.size() + parts.FractionDigits.size());
-    TDigitSpan span;
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (DigitAt(parts, i) == '0')
-            continue;
-        if (span.First < 0)
-            span.First = i;
-        span.Last = i;
-    }
-    return span;
+    TSignificantPart part;
+    std::int64_t index = 0;
+    for (char c : parts.IntegerDigits)
+        part.Take(c, index++);
+    for (char c : parts.FractionDigits)
+        part.Take(c, index++);
+    return part;
 }
 
 // Whether left × 10^leftPower ≥ right × 10^rightPower, for values whose scaled sizes are close
@@ -69,18 +82,17 @@ std::optional<TExactDecimal> ExactDecimalFromParts(const TDecimalTextParts& part
         return std::nullopt;
     TExactDecimal value;
     value.Negative = parts.Negative;
-    const TDigitSpan span = SignificantSpan(parts);
-    if (span.First < 0)
+    const TSignificantPart part = SignificantPart(parts);
+    if (part.First < 0)
         return value; // zero, at any exponent
-    if (span.Last - span.First + 1 > kExactSignificantDigits)
+    if (part.TooLong)
         return std::nullopt;
     const auto integerCount = static_cast<std::int64_t>(parts.IntegerDigits.size());
-    const std::int64_t highest = integerCount - 1 - span.First + parts.Exponent;
-    const std::int64_t lowest = integerCount - 1 - span.Last + parts.Exponent;
+    const std::int64_t highest = integerCount - 1 - part.First + parts.Exponent;
+    const std::int64_t lowest = integerCount - 1 - part.Last + parts.Exponent;
     if (highest > kHighestPosition || lowest < kLowestPosition)
         return std::nullopt;
-    for (std::int64_t i = span.First; i <= span.Last; ++i)
-        value.Significand = value.Significand * 10 + static_cast<unsigned>(DigitAt(parts, i) - '0');
+    value.Significand = part.Digits;
     value.Exponent = static_cast<int>(lowest);
     return value;
 }

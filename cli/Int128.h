@@ -3,6 +3,7 @@
 // amount times 18 of a rate, with room for the powers of ten that line them up.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -54,9 +55,18 @@ inline std::string DecimalDigits(TUInt128 value)
 {
     std::array<char, 40> buffer;
     std::size_t begin = buffer.size();
+    // 128-bit division is a library call: split off 19 digits at a time and work in 64 bits.
+    constexpr std::uint64_t kNineteenDigits = 10'000'000'000'000'000'000ULL;
+    while (value > ~std::uint64_t(0)) {
+        auto low = static_cast<std::uint64_t>(value % kNineteenDigits);
+        value /= kNineteenDigits;
+        for (int i = 0; i < 19; ++i, low /= 10)
+            buffer[--begin] = static_cast<char>('0' + low % 10);
+    }
+    auto rest = static_cast<std::uint64_t>(value);
     do {
-        buffer[--begin] = static_cast<char>('0' + static_cast<int>(value % 10));
-        value /= 10;
-    } while (value != 0);
+        buffer[--begin] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
     return std::string(buffer.data() + begin, buffer.size() - begin);
 }

@@ -89,6 +89,35 @@ TDecimalTextReading Signed(bool negative, double magnitude) noexcept
     return {TDecimalTextStatus::Number, negative ? -magnitude : magnitude};
 }
 
+// The most common case, amounts and rates of a few digits: up to 15 digits form an integer that
+// a double holds exactly, and so does every power of ten up to 10^22, so one correctly rounded
+// division or multiplication gives the nearest double, the same one from_chars finds (Clinger's
+// fast path).
+constexpr std::size_t kFastPathDigits = 15;
+constexpr std::int64_t kExactPowersOfTen = 22;
+constexpr std::array<double, kExactPowersOfTen + 1> kPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+bool ReadFewDigits(const TDecimalTextParts& parts, double& magnitude) noexcept
+{
+    if (parts.IntegerDigits.size() + parts.FractionDigits.size() > kFastPathDigits)
+        return false;
+    const std::int64_t power = parts.Exponent - static_cast<std::int64_t>(parts.FractionDigits.size());
+    if (power < -kExactPowersOfTen || power > kExactPowersOfTen)
+        return false;
+    std::uint64_t digits = 0;
+    for (char c : parts.IntegerDigits)
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+    for (char c : parts.FractionDigits)
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+    const auto exact = static_cast<double>(digits);
+    magnitude = power < 0 ? exact / kPowersOfTen[static_cast<std::size_t>(-power)]
+                          : exact * kPowersOfTen[static_cast<std::size_t>(power)];
+    return true;
+}
+
 // The common case: a short text goes to from_chars as it is, with the separator made a point.
 // Returns false when from_chars finds the value out of range, which the long way sorts out.
 constexpr std::size_t kShortText = 64;
@@ -151,6 +180,8 @@ TDecimalTextReading ReadDecimalText(std::string_view text, char decimalSeparator
         return {TDecimalTextStatus::NotDecimalText, 0.0};
     if (parts.IntegerDigits.empty() && parts.FractionDigits.empty())
         return Signed(parts.Negative, 0.0); // a lone separator
+    if (double magnitude = 0.0; ReadFewDigits(parts, magnitude))
+        return Signed(parts.Negative, magnitude);
     if (double magnitude = 0.0; parts.Unsigned.size() <= kShortText && ReadShortText(parts, magnitude))
         return Signed(parts.Negative, magnitude);
     const TNormalisedNumber number(parts);

@@ -85,9 +85,77 @@ std::string SpecialValueText(double value)
     return std::signbit(value) ? "-INF" : "INF";
 }
 
+// The usual amounts, below 10^12 with at most six decimals, are rounded in integers: the double
+// is mantissa × 2^exponent exactly, and the units of 10^-decimals wanted are
+// mantissa × 10^decimals / 2^-exponent, rounded up exactly when the first bit shifted out is set.
+constexpr double kIntegerFixedLimit = 1e12;
+constexpr int kIntegerFixedDecimals = 6;
+
+// a × b as two 64-bit halves, without a 128-bit type.
+struct TWideProduct {
+    std::uint64_t High;
+    std::uint64_t Low;
+};
+
+TWideProduct Multiply(std::uint64_t a, std::uint64_t b) noexcept
+{
+    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const std::uint64_t lowLow = aLow * bLow;
+    const std::uint64_t middle = aHigh * bLow + (lowLow >> 32);
+    const std::uint64_t middle2 = aLow * bHigh + (middle & 0xFFFFFFFFu);
+    return {aHigh * bHigh + (middle >> 32) + (middle2 >> 32), (middle2 << 32) | (lowLow & 0xFFFFFFFFu)};
+}
+
+bool Bit(const TWideProduct& value, int index) noexcept
+{
+    if (index >= 128)
+        return false;
+    return index < 64 ? ((value.Low >> index) & 1) != 0 : ((value.High >> (index - 64)) & 1) != 0;
+}
+
+std::uint64_t ShiftedRight(const TWideProduct& value, int shift) noexcept
+{
+    if (shift >= 128)
+        return 0;
+    if (shift >= 64)
+        return value.High >> (shift - 64);
+    return shift == 0 ? value.Low : (value.Low >> shift) | (value.High << (64 - shift));
+}
+
+std::string FixedFromUnits(std::uint64_t units, int decimals)
+{
+    std::string digits = std::to_string(units);
+    const auto fraction = static_cast<std::size_t>(decimals);
+    if (digits.size() <= fraction)
+        digits.insert(0, fraction + 1 - digits.size(), '0');
+    if (fraction > 0)
+        digits.insert(digits.size() - fraction, 1, '.');
+    return digits;
+}
+
+std::uint64_t RoundedUnits(double magnitude, int decimals) noexcept
+{
+    if (magnitude == 0.0)
+        return 0;
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    int exponent = 0;
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
+    exponent -= 53;
+    if (exponent >= 0)
+        return (mantissa << exponent) * scale;
+    const TWideProduct product = Multiply(mantissa, scale);
+    const int shift = -exponent;
+    return ShiftedRight(product, shift) + (Bit(product, shift - 1) ? 1 : 0);
+}
+
 // "IIII.FF" for the magnitude, rounded half away from zero.
 std::string FixedDigits(double magnitude, int decimals)
 {
+    if (magnitude < kIntegerFixedLimit && decimals <= kIntegerFixedDecimals)
+        return FixedFromUnits(RoundedUnits(magnitude, decimals), decimals);
     if (!IsHalfwayCut(magnitude, decimals))
         return ToChars(magnitude, std::chars_format::fixed, decimals);
     std::string exact = ToChars(magnitude, std::chars_format::fixed, decimals + 1);

@@ -4,18 +4,17 @@
 
 namespace {
 
-std::string GroupThousands(std::string_view integerDigits, std::optional<char> separator)
+void AppendGrouped(std::string& text, std::string_view integerDigits, std::optional<char> separator)
 {
-    if (!separator)
-        return std::string(integerDigits);
-    std::string grouped;
-    grouped.reserve(integerDigits.size() + integerDigits.size() / 3);
+    if (!separator) {
+        text += integerDigits;
+        return;
+    }
     for (std::size_t i = 0; i < integerDigits.size(); ++i) {
         if (i > 0 && (integerDigits.size() - i) % 3 == 0)
-            grouped += *separator;
-        grouped += integerDigits[i];
+            text += *separator;
+        text += integerDigits[i];
     }
-    return grouped;
 }
 
 std::string FixedFromDigits(const TSignificantDigits& significant, char decimalSeparator)
@@ -57,8 +56,11 @@ std::string LayoutFixed(bool negative, std::string_view integerDigits, std::stri
 {
     const bool allZero = integerDigits.find_first_not_of('0') == std::string_view::npos &&
                          decimals.find_first_not_of('0') == std::string_view::npos;
-    std::string text = negative && !allZero ? "-" : "";
-    text += GroupThousands(integerDigits, thousandSeparator);
+    std::string text;
+    text.reserve(2 + integerDigits.size() * 4 / 3 + decimals.size());
+    if (negative && !allZero)
+        text += '-';
+    AppendGrouped(text, integerDigits, thousandSeparator);
     if (!decimals.empty()) {
         text += decimalSeparator;
         text += decimals;

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -121,5 +126,62 @@ INSTANTIATE_TEST_SUITE_P(NumberFormat, FixedFormats, testing::Values(
     TFixedCase{-0.0625,      3,       false,   "-0,063"},     // exact tie
     TFixedCase{2e18,         4,       false,   "2E18"}        // general notation beyond 18 digits
 ));
+
+} // namespace
+
+namespace {
+
+// The value's exact decimal expansion, cut at `decimals` places and rounded half away from zero
+// by hand: the reference for FormatFixed.
+std::string ReferenceFixed(double value, int decimals)
+{
+    std::array<char, 1500> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::fixed, 1100).ptr; // exact for every double
+    std::string exact(buffer.data(), end);
+    const std::size_t point = exact.find('.');
+    std::string kept = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
+            kept.insert(0, 1, '1');
+        else
+            ++kept[i - 1];
+    }
+    const std::size_t integerCount = kept.size() - static_cast<std::size_t>(decimals);
+    std::string text = kept.substr(0, integerCount);
+    if (decimals > 0)
+        text += ',' + kept.substr(integerCount);
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    return (std::signbit(value) && !zero ? "-" : "") + text;
+}
+
+TEST(FixedFormat, MatchesTheExactExpansionRoundedByHand)
+{
+    std::mt19937_64 random(1999);
+    for (int i = 0; i < 200'000; ++i) {
+        const int decimals = static_cast<int>(random() % 7);
+        double value = 0;
+        switch (i % 3) {
+        case 0: // cents and the like, as typed
+            value = static_cast<double>(random() % 100'000'000'000ULL) / std::pow(10.0, static_cast<double>(random() % 9));
+            break;
+        case 1: // binary fractions, where ties are exact
+            value = std::ldexp(static_cast<double>(random() % (1ULL << 40)), -static_cast<int>(random() % 50));
+            break;
+        default: // any bit pattern of a finite double below 10^12
+            do {
+                const std::uint64_t bits = random() & 0x7FFF'FFFF'FFFF'FFFFULL;
+                std::memcpy(&value, &bits, sizeof value);
+            } while (!(value < 1e12));
+        }
+        if (random() % 2 != 0)
+            value = -value;
+        ASSERT_EQ(FormatFixed(value, decimals, ',', std::nullopt), ReferenceFixed(value, decimals))
+            << std::hexfloat << value << " " << decimals;
+    }
+}
 
 } // namespace
