@@ -3,8 +3,10 @@
 #include "NumberSettingsScope.h"
 #include "ThrowsWithMessage.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,31 @@ TEST(DecimalText, FollowsTheProcessWideDecimalSeparator)
     TNumberSettingsScope point('.', ',');
     EXPECT_EQ(DecimalTextToDouble("1.95583"), 1.95583);
     EXPECT_THROW_MSG(DecimalTextToDouble("1,95583"), EConvertError, "'1,95583' ist kein gültiger Gleitkommawert");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DecimalText, ReadsShortTextsToTheDoubleThatFromCharsFinds)
+{
+    std::mt19937_64 random(2002);
+    for (int i = 0; i < 200'000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d)
+            mantissa += static_cast<char>('0' + random() % 10);
+        const auto point = static_cast<std::size_t>(random() % (mantissa.size() + 1));
+        const int exponent = static_cast<int>(random() % 61) - 30;
+        const std::string withPoint = mantissa.substr(0, point) + "." + mantissa.substr(point) + "e" + std::to_string(exponent);
+        std::string withComma = withPoint;
+        withComma[point] = ',';
+        double expected = 0;
+        std::from_chars(withPoint.data(), withPoint.data() + withPoint.size(), expected);
+        const TDecimalTextReading reading = ReadDecimalText(withComma, ',');
+        ASSERT_EQ(reading.Status, TDecimalTextStatus::Number) << withComma;
+        ASSERT_EQ(reading.Value, expected) << withComma;
+    }
 }
 
 } // namespace
