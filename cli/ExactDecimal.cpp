@@ -39,9 +39,34 @@ struct TSignificantPart {
     }
 };
 
+// Most amounts have 18 digits or fewer in all: they fit a 64-bit integer as written, and only
+// the zeros at either end need counting.
+bool ShortSignificantPart(const TDecimalTextParts& parts, TSignificantPart& part) noexcept
+{
+    const std::size_t count = parts.IntegerDigits.size() + parts.FractionDigits.size();
+    if (count > static_cast<std::size_t>(kExactSignificantDigits))
+        return false;
+    std::uint64_t digits = 0;
+    for (char c : parts.IntegerDigits)
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+    for (char c : parts.FractionDigits)
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+    if (digits == 0)
+        return true;
+    auto last = static_cast<std::int64_t>(count) - 1;
+    for (; digits % 10 == 0; digits /= 10)
+        --last;
+    part.Digits = digits;
+    part.Last = last;
+    part.First = last + 1 - DecimalDigitCount(digits);
+    return true;
+}
+
 TSignificantPart SignificantPart(const TDecimalTextParts& parts) noexcept
 {
     TSignificantPart part;
+    if (ShortSignificantPart(parts, part))
+        return part;
     std::int64_t index = 0;
     for (char c : parts.IntegerDigits)
         part.Take(c, index++);
@@ -113,6 +138,12 @@ std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int positio
         if (!scaled)
             return numerator < (TUInt128(1) << 127) ? std::optional<TUInt128>(0) : std::nullopt;
         denominator = *scaled;
+    }
+    constexpr TUInt128 kWord = ~std::uint64_t(0);
+    if (numerator <= kWord && denominator <= kWord) { // the common case, without a library call
+        const auto units = static_cast<std::uint64_t>(numerator) / static_cast<std::uint64_t>(denominator);
+        const auto remainder = static_cast<std::uint64_t>(numerator) % static_cast<std::uint64_t>(denominator);
+        return remainder >= static_cast<std::uint64_t>(denominator) - remainder ? units + 1 : units;
     }
     const TUInt128 units = numerator / denominator;
     const TUInt128 remainder = numerator % denominator;

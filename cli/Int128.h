@@ -43,10 +43,10 @@ constexpr std::optional<TUInt128> CheckedScale(TUInt128 value, int exponent) noe
 constexpr int DecimalDigitCount(TUInt128 value) noexcept
 {
     int count = 1;
-    while (value >= 10) {
-        value /= 10;
+    for (; value > ~std::uint64_t(0); value /= 10) // 128-bit division only above 64 bits
         ++count;
-    }
+    for (auto rest = static_cast<std::uint64_t>(value); rest >= 10; rest /= 10)
+        ++count;
     return count;
 }
 

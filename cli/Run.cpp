@@ -92,7 +92,9 @@ private:
     template <typename TScan> bool NextRecord(TScan scan);
     void PassByteOrderMark();
     /// Appends the converted text, or reports the error and appends nothing.
-    bool ConvertField(std::string_view text, std::string_view place, std::string& converted);
+    bool ConvertField(std::string_view text, std::optional<std::size_t> column, std::string& converted);
+    /// ":RECORD" or ":RECORD: Spalte N", for messages.
+    std::string Place(std::optional<std::size_t> column) const;
     void Finish(std::size_t recordSize);
     void FindNamedColumn(const TCsvRecord& header, std::string_view data, TColumnChoice& column) const;
     /// Appends the record with one field replaced by `text`.
@@ -131,14 +133,22 @@ void TRecordConverter::PassByteOrderMark()
     }
 }
 
-bool TRecordConverter::ConvertField(std::string_view text, std::string_view place, std::string& converted)
+std::string TRecordConverter::Place(std::optional<std::size_t> column) const
+{
+    std::string place = ":" + std::to_string(record_);
+    if (column)
+        place += ": Spalte " + std::to_string(*column + 1);
+    return place;
+}
+
+bool TRecordConverter::ConvertField(std::string_view text, std::optional<std::size_t> column, std::string& converted)
 {
     errors_.CountAttempt();
     try {
         converter_.Convert(text, converted);
         return true;
     } catch (const EMonveraError& error) {
-        errors_.Report(place, error.Message());
+        errors_.Report(Place(column), error.Message());
         return false;
     }
 }
@@ -160,7 +170,7 @@ bool TRecordConverter::ConvertLines()
         std::string& out = output_.Buffer();
         if (IsBlank(content))
             out += content;
-        else if (!ConvertField(content, ":" + std::to_string(record_), out) && !options_.KeepGoing)
+        else if (!ConvertField(content, std::nullopt, out) && !options_.KeepGoing)
             return false; // a bad amount leaves an empty line with --keep-going
         out += data.substr(line.ContentEnd, line.Size - line.ContentEnd);
         Finish(line.Size);
@@ -202,7 +212,6 @@ bool TRecordConverter::ConvertCsv()
         if (options_.Header && record_ == 1 && !column.Index)
             FindNamedColumn(record, bytes, column);
         const std::size_t index = *column.Index;
-        const std::string place = ":" + std::to_string(record_) + ": Spalte " + std::to_string(index + 1);
         std::string_view problem;
         if (!passThrough && index >= record.Fields.size())
             problem = "der Datensatz hat keine solche Spalte";
@@ -210,7 +219,7 @@ bool TRecordConverter::ConvertCsv()
             problem = "das Anführungszeichen des Feldes wird nicht geschlossen";
         if (!problem.empty()) {
             errors_.CountAttempt();
-            errors_.Report(place, problem);
+            errors_.Report(Place(index), problem);
             if (!options_.KeepGoing)
                 return false;
         }
@@ -220,7 +229,7 @@ bool TRecordConverter::ConvertCsv()
         converted.clear();
         if (field == nullptr || (problem.empty() && IsBlank(text))) {
             output_.Buffer() += bytes; // the header, an empty line, a blank field, a missing column
-        } else if (!problem.empty() || ConvertField(text, place, converted) || options_.KeepGoing) {
+        } else if (!problem.empty() || ConvertField(text, index, converted) || options_.KeepGoing) {
             WriteReplacing(bytes, *field, converted); // the result, or nothing for a bad amount
         } else {
             return false;
