@@ -9,6 +9,7 @@
 
     bench/cli_bench.py [BUILD_DIR]        (default build/; installs units and time if missing)
 """
+import json
 import os
 import random
 import shutil
@@ -24,7 +25,8 @@ REPEATS = 5
 
 
 def install_missing():
-    missing = [p for p, tool in (("units", "units"), ("time", "/usr/bin/time")) if not shutil.which(tool)]
+    tools = (("units", "units"), ("time", "/usr/bin/time"), ("hyperfine", "hyperfine"))
+    missing = [package for package, tool in tools if not shutil.which(tool)]
     if missing:
         sudo = [] if os.geteuid() == 0 else ["sudo"]
         subprocess.run(sudo + ["apt-get", "install", "-y", "-qq"] + missing, check=True)
@@ -69,17 +71,13 @@ def main():
         print(f"  exact:  {units_time / exact_time:5.1f}x faster than units -t, {exact_time / floor_time:.2f}x the floor")
         print(f"  double: {units_time / double_time:5.1f}x faster than units -t, {double_time / floor_time:.2f}x the floor")
 
-        runs = 200
-        start = time.perf_counter()
-        for _ in range(runs):
-            subprocess.run([monvera, "-f", "DEM", "-t", "EUR", "100"], stdout=subprocess.DEVNULL, check=True)
-        one = (time.perf_counter() - start) / runs
-        start = time.perf_counter()
-        for _ in range(runs):
-            subprocess.run(["units", "-t", "100 DEM", "EUR"], stdout=subprocess.DEVNULL, check=True)
-        units_one = (time.perf_counter() - start) / runs
-        print(f"one amount, fresh process ({runs} runs): monvera {one * 1e3:.2f} ms, units -t {units_one * 1e3:.2f} ms,"
-              f" {units_one / one:.1f}x faster")
+        report = Path(folder) / "fresh.json"
+        subprocess.run(["hyperfine", "-N", "--warmup", "20", "--runs", "300", "--export-json", str(report),
+                        f"{monvera} -f DEM -t EUR 100", "units -t '100 DEM' EUR"],
+                       stdout=subprocess.DEVNULL, check=True)
+        one, units_one = (r["mean"] for r in json.loads(report.read_text())["results"])
+        print(f"one amount, fresh process (hyperfine, 300 runs): monvera {one * 1e3:.2f} ms, "
+              f"units -t {units_one * 1e3:.2f} ms, {units_one / one:.1f}x faster")
 
     measure = "/usr/bin/time -f %M " + monvera + " -f DEM -t EUR > /dev/null"
     small = peak_kib(f"yes 1234,56 | head -c 1000000 | {measure}")
