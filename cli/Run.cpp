@@ -89,6 +89,8 @@ public:
     bool ConvertCsv();
 
 private:
+    /// Converts the column's field of one record; false when that stops the run.
+    bool ConvertCsvRecord(std::string_view bytes, const TCsvRecord& record, std::size_t column);
     template <typename TScan> bool NextRecord(TScan scan);
     void PassByteOrderMark();
     /// Appends the converted text, or reports the error and appends nothing.
@@ -107,6 +109,7 @@ private:
     TErrorReport& errors_;
     TProgress& progress_;
     std::uint64_t record_ = 0;
+    std::string converted_;
 };
 
 template <typename TScan> bool TRecordConverter::NextRecord(TScan scan)
@@ -203,39 +206,52 @@ bool TRecordConverter::ConvertCsv()
     TColumnChoice column = ColumnChoice(options_);
     PassByteOrderMark();
     TCsvRecord record;
-    std::string converted;
     while (NextRecord([&](std::string_view data, bool atEnd) {
         return ScanCsvRecord(data, options_.Delimiter, atEnd, record);
     })) {
         const std::string_view bytes = input_.Available().substr(0, record.Span.Size);
-        const bool passThrough = (options_.Header && record_ == 1) || record.Span.ContentEnd == 0;
-        if (options_.Header && record_ == 1 && !column.Index)
-            FindNamedColumn(record, bytes, column);
-        const std::size_t index = *column.Index;
-        std::string_view problem;
-        if (!passThrough && index >= record.Fields.size())
-            problem = "der Datensatz hat keine solche Spalte";
-        else if (!passThrough && record.Fields[index].Unclosed)
-            problem = "das Anführungszeichen des Feldes wird nicht geschlossen";
-        if (!problem.empty()) {
-            errors_.CountAttempt();
-            errors_.Report(Place(index), problem);
-            if (!options_.KeepGoing)
-                return false;
-        }
-        const TCsvField* field = passThrough || index >= record.Fields.size() ? nullptr : &record.Fields[index];
-        const std::string text =
-            field == nullptr ? std::string() : CsvFieldText(bytes.substr(field->Begin, field->End - field->Begin));
-        converted.clear();
-        if (field == nullptr || (problem.empty() && IsBlank(text))) {
-            output_.Buffer() += bytes; // the header, an empty line, a blank field, a missing column
-        } else if (!problem.empty() || ConvertField(text, index, converted) || options_.KeepGoing) {
-            WriteReplacing(bytes, *field, converted); // the result, or nothing for a bad amount
-        } else {
+        if (options_.Header && record_ == 1) {
+            if (!column.Index)
+                FindNamedColumn(record, bytes, column);
+            output_.Buffer() += bytes;
+        } else if (!ConvertCsvRecord(bytes, record, *column.Index)) {
             return false;
         }
         Finish(record.Span.Size);
     }
+    return true;
+}
+
+bool TRecordConverter::ConvertCsvRecord(std::string_view bytes, const TCsvRecord& record, std::size_t column)
+{
+    const auto reportProblem = [&](std::string_view message) {
+        errors_.CountAttempt();
+        errors_.Report(Place(column), message);
+        return options_.KeepGoing;
+    };
+    if (record.Span.ContentEnd != 0 && column >= record.Fields.size() &&
+        !reportProblem("der Datensatz hat keine solche Spalte"))
+        return false;
+    if (record.Span.ContentEnd == 0 || column >= record.Fields.size()) {
+        output_.Buffer() += bytes; // an empty line, or (going on) a record without the column
+        return true;
+    }
+    const TCsvField& field = record.Fields[column];
+    if (field.Unclosed) {
+        if (!reportProblem("das Anführungszeichen des Feldes wird nicht geschlossen"))
+            return false;
+        WriteReplacing(bytes, field, "");
+        return true;
+    }
+    const std::string text = CsvFieldText(bytes.substr(field.Begin, field.End - field.Begin));
+    if (IsBlank(text)) {
+        output_.Buffer() += bytes;
+        return true;
+    }
+    converted_.clear();
+    if (!ConvertField(text, column, converted_) && !options_.KeepGoing)
+        return false;
+    WriteReplacing(bytes, field, converted_); // the result, or nothing for a bad amount
     return true;
 }
 

@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix, builds the console host against the installed
 # package and checks what it prints, with the compiler and flags the package was built with
 # (a sanitizer build needs them in the host too). Run by CTest:
-#   cmake -DBUILD_DIR=… -DSOURCE_DIR=… -DWORK_DIR=… [-DCXX_COMPILER=…] [-DCXX_FLAGS=…] -P InstallAndRun.cmake
+#   cmake -DBUILD_DIR=… -DSOURCE_DIR=… -DWORK_DIR=… [-DCXX_COMPILER=…] [-DCXX_FLAGS=…] [-DWITH_CLI=ON]
+#         -P InstallAndRun.cmake
 foreach(variable BUILD_DIR SOURCE_DIR WORK_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not set")
@@ -31,3 +32,16 @@ if(NOT output STREQUAL "100,00 DEM = 51,13 EUR\n")
     message(FATAL_ERROR "Unexpected output: '${output}'")
 endif()
 message(STATUS "The installed package builds a host program: ${output}")
+
+# The command-line program comes with its manual page and completion.
+if(WITH_CLI)
+    foreach(installed bin/monvera share/man/man1/monvera.1 share/bash-completion/completions/monvera)
+        if(NOT EXISTS ${prefix}/${installed})
+            message(FATAL_ERROR "Not installed: ${installed}")
+        endif()
+    endforeach()
+    run(${prefix}/bin/monvera -f DEM -t EUR 100)
+    if(NOT output STREQUAL "51,13\n")
+        message(FATAL_ERROR "The installed monvera printed '${output}'")
+    endif()
+endif()
