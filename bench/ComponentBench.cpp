@@ -1,6 +1,7 @@
 // Each measurement stands beside a baseline from the standard library, measured in the same
 // run; report_ratios.py prints the ratios.
 
+#include "AmountText.h"
 #include "DecimalText.h"
 #include "Monvera.h"
 #include "NumberFormat.h"
@@ -115,7 +116,7 @@ void KeystrokePath(benchmark::State& state)
     NumberSettings() = kSettings;
     TMonvera monvera(nullptr);
     for (auto _ : state) {
-        monvera.SetInputValue(DecimalTextToDouble(kAmountText));
+        monvera.SetInputValue(*TypedAmount(kAmountText));
         benchmark::DoNotOptimize(FormatAmount(monvera.OutputValue()));
         benchmark::DoNotOptimize(FormatFull(monvera.OutputValue()));
     }

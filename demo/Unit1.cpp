@@ -5,7 +5,6 @@
 #include "AmountText.h"
 #include "BuildSettings.h"
 #include "ComponentClasses.h"
-#include "DecimalText.h"
 #include "Monvera.h"
 #include "NumberFormat.h"
 #include "Unit2.h"
@@ -82,9 +81,8 @@ void TForm1::Calculate(QObject*)
         Monvera1->SetInputCurrency(*input);
     if (const auto output = CurrencyAt(*ComboBox2, kOutputCurrencyAt))
         Monvera1->SetOutputCurrency(*output);
-    const std::string amount = AmountTextForReading(Edit1->text().toStdString());
-    if (!IsBlankAmount(amount))
-        Monvera1->SetInputValue(DecimalTextToDouble(amount));
+    if (const auto amount = TypedAmount(Edit1->text().toStdString()))
+        Monvera1->SetInputValue(*amount);
     Edit2->setText(QString::fromStdString(FormatAmount(Monvera1->OutputValue())));
     Edit2->setToolTip(QString::fromStdString(FormatFull(Monvera1->OutputValue())));
 }

@@ -55,16 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string amount = AmountTextForReading(typed);
     if (amount.find('.') != std::string::npos)
         Fail("a full stop survived", typed);
-    if (!IsBlankAmount(amount)) {
-        try {
-            monvera.SetInputValue(DecimalTextToDouble(amount));
-        } catch (const EConvertError& error) {
-            if (error.Message() != "'" + amount + "' ist kein gültiger Gleitkommawert")
-                Fail("wrong conversion message", typed);
-            return 0;
-        } catch (const EOverflow&) {
-            return 0; // beyond the double range, or a result beyond it
-        }
+    try {
+        if (const auto value = TypedAmount(typed))
+            monvera.SetInputValue(*value);
+    } catch (const EConvertError& error) {
+        if (error.Message() != "'" + amount + "' ist kein gültiger Gleitkommawert")
+            Fail("wrong conversion message", typed);
+        return 0;
+    } catch (const EOverflow&) {
+        return 0; // beyond the double range, or a result beyond it
     }
     const std::string shown = FormatAmount(monvera.OutputValue());
     const std::string hint = FormatFull(monvera.OutputValue());

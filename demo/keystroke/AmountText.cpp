@@ -1,5 +1,7 @@
 #include "AmountText.h"
 
+#include "DecimalText.h"
+
 #include <algorithm>
 
 std::string AmountTextForReading(std::string_view typed)
@@ -12,4 +14,12 @@ std::string AmountTextForReading(std::string_view typed)
 bool IsBlankAmount(std::string_view text) noexcept
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+std::optional<double> TypedAmount(std::string_view typed)
+{
+    const std::string amount = AmountTextForReading(typed);
+    if (IsBlankAmount(amount))
+        return std::nullopt;
+    return DecimalTextToDouble(amount);
 }
