@@ -5,10 +5,8 @@
 
 #include <QLocale>
 
-/// The separators of a locale. The "C" locale, which stands for no regional settings, gives
-/// the settings the program is built for. A no-break space between thousands becomes a space;
-/// any other separator that is no single ASCII character gives the built-for decimal
-/// separator or FallbackThousandSeparator.
+/// The separators of a locale, through NumberSettingsFromSeparators. The "C" locale, which
+/// stands for no regional settings, gives the settings the program is built for.
 TNumberSettings NumberSettingsFromLocale(const QLocale& locale);
 
 /// Writes the system locale's separators into the process-wide number settings.

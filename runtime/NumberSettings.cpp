@@ -8,16 +8,32 @@
 
 namespace {
 
-// A separator the C library gives as a multi-byte sequence (a narrow no-break space, say)
-// has no place in a one-byte setting; the built-for value is the better guess then.
-char SingleByteOr(const char* separator, char fallback) noexcept
+// Another separator (a narrow no-break space for decimals, an apostrophe-like quote between
+// thousands) has no place in a one-byte setting: the built-for value is the better guess then.
+char AsciiOr(std::string_view separator, char fallback) noexcept
 {
-    if (separator == nullptr || separator[0] == '\0' || separator[1] != '\0')
+    if (separator.size() != 1 || static_cast<unsigned char>(separator[0]) >= 0x80)
         return fallback;
     return separator[0];
 }
 
+bool IsNoBreakSpace(std::string_view separator) noexcept
+{
+    return separator == "\u00A0" || separator == "\u202F" || separator == "\xA0";
+}
+
 } // namespace
+
+TNumberSettings NumberSettingsFromSeparators(std::string_view decimalSeparator,
+                                             std::string_view thousandSeparator) noexcept
+{
+    TNumberSettings settings;
+    settings.DecimalSeparator = AsciiOr(decimalSeparator, BuiltForNumberSettings().DecimalSeparator);
+    settings.ThousandSeparator = IsNoBreakSpace(thousandSeparator)
+                                     ? ' '
+                                     : AsciiOr(thousandSeparator, FallbackThousandSeparator(settings.DecimalSeparator));
+    return settings;
+}
 
 TNumberSettings& NumberSettings()
 {
@@ -53,10 +69,10 @@ TNumberSettings NumberSettingsOfLocale(std::string_view localeName)
     locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr))
         return builtFor;
-    TNumberSettings settings;
-    settings.DecimalSeparator = SingleByteOr(nl_langinfo_l(RADIXCHAR, locale), builtFor.DecimalSeparator);
-    settings.ThousandSeparator =
-        SingleByteOr(nl_langinfo_l(THOUSEP, locale), FallbackThousandSeparator(settings.DecimalSeparator));
+    const char* decimal = nl_langinfo_l(RADIXCHAR, locale);
+    const char* thousands = nl_langinfo_l(THOUSEP, locale);
+    const TNumberSettings settings =
+        NumberSettingsFromSeparators(decimal == nullptr ? "" : decimal, thousands == nullptr ? "" : thousands);
     freelocale(locale);
     return settings;
 }

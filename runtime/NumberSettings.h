@@ -20,6 +20,14 @@ constexpr char FallbackThousandSeparator(char decimalSeparator) noexcept
     return decimalSeparator == '.' ? ',' : '.';
 }
 
+/// The one rule that turns a platform's separators (UTF-8 text, as the C library, Qt or the
+/// Windows settings give them) into one-byte settings: a single ASCII character is kept; a
+/// no-break or narrow no-break space between thousands becomes ' ' (as does the byte A0 of the
+/// 8-bit code pages); anything else gives the built-for decimal separator, or
+/// FallbackThousandSeparator for the thousands.
+TNumberSettings NumberSettingsFromSeparators(std::string_view decimalSeparator,
+                                             std::string_view thousandSeparator) noexcept;
+
 /// The settings every conversion uses. First taken from the user's regional settings
 /// (RegionalNumberSettings); a host may change them at any time, and the next conversion
 /// uses the new values.
@@ -35,10 +43,11 @@ std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup);
 /// True for names that choose no regional settings: empty, "C", "POSIX", "C.UTF-8".
 bool IsNeutralLocale(std::string_view localeName) noexcept;
 
-/// The separators of the named locale from the C library's locale data. Neutral names and
-/// names the machine has no data for give the built-for settings; a separator that is not a
-/// single byte gives the built-for decimal separator or FallbackThousandSeparator.
+/// The separators of the named locale from the C library's locale data, through
+/// NumberSettingsFromSeparators. Neutral names and names the machine has no data for give the
+/// built-for settings.
 TNumberSettings NumberSettingsOfLocale(std::string_view localeName);
 
-/// The user's regional number settings, as chosen by the environment of this process.
+/// The user's regional number settings, as chosen by the environment of this process: the one
+/// place where the run-time layer asks the platform.
 TNumberSettings RegionalNumberSettings();

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake make python3 man-db
+    g++ cmake make python3 man-db locales
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
     desktop-file-utils appstream

@@ -7,6 +7,7 @@
 #include "Errors.h"
 #include "LocaleNumberSettings.h"
 #include "MessageBoxWatcher.h"
+#include "Monvera.h"
 #include "StoredProperties.h"
 
 #include <QDir>
@@ -139,36 +140,50 @@ void ApplicationTest::messageBoxShowsCarriageReturnsAsLineBreaks()
     QCOMPARE(boxes.Seen().front().Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
+// Qt's locale data (CLDR) and the C library's, generated for the test into LOCPATH, each
+// through the one rule. Where the data themselves differ, so do the settings.
 void ApplicationTest::numberSettingsFromLocale_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QChar>("decimal");
-    QTest::addColumn<QChar>("thousands");
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QChar(',') << QChar('.');
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar('.') << QChar(',');
-    QTest::newRow("C: no regional settings") << QLocale::c() << QChar(',') << QChar('.');
-    QTest::newRow("fr_FR: narrow no-break space") << QLocale(QLocale::French, QLocale::France) << QChar(',') << QChar(' ');
-    QTest::newRow("de_CH: apostrophe sign") << QLocale(QLocale::German, QLocale::Switzerland) << QChar('.') << QChar(',');
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("qt");       // decimal and thousands separator through Qt
+    QTest::addColumn<QString>("cLibrary"); // the same through the C library
+    QTest::newRow("de_DE") << "de_DE" << ",." << ",.";
+    QTest::newRow("en_US") << "en_US" << ".," << ".,";
+    QTest::newRow("C: no regional settings") << "C" << ",." << ",.";
+    QTest::newRow("fr_FR: narrow no-break space") << "fr_FR" << ", " << ", ";
+    QTest::newRow("de_CH: apostrophe sign, no byte of ours") << "de_CH" << ".," << ".,";
+    // CLDR groups Austrian thousands with a no-break space, the C library with a full stop.
+    QTest::newRow("de_AT: the data differ") << "de_AT" << ", " << ",.";
 }
 
 void ApplicationTest::numberSettingsFromLocale()
 {
-    QFETCH(QLocale, locale);
-    QFETCH(QChar, decimal);
-    QFETCH(QChar, thousands);
-    const TNumberSettings settings = NumberSettingsFromLocale(locale);
-    QCOMPARE(QChar(settings.DecimalSeparator), decimal);
-    QCOMPARE(QChar(settings.ThousandSeparator), thousands);
+    QFETCH(QString, name);
+    QFETCH(QString, qt);
+    QFETCH(QString, cLibrary);
+    const auto text = [](const TNumberSettings& settings) {
+        return QString(QChar(settings.DecimalSeparator)) + QChar(settings.ThousandSeparator);
+    };
+    QCOMPARE(text(NumberSettingsFromLocale(QLocale(name))), qt);
+    const std::string cName = name == "C" ? "C" : name.toStdString() + ".UTF-8";
+    if (name != "C" && NumberSettingsOfLocale(cName).DecimalSeparator == ',' && cLibrary.front() == '.')
+        QFAIL("the C library has no data for the locale: is LOCPATH set to the generated locales?");
+    QCOMPARE(text(NumberSettingsOfLocale(cName)), cLibrary);
 }
 
 void ApplicationTest::localeChangeRefreshesTheNumberSettings()
 {
-    NumberSettings() = {'?', '~'};
+    // Under a full stop the built-in rate texts cannot be read; the announced change brings back
+    // the user's (de_DE) settings, and the next conversion follows them.
+    NumberSettings() = {'.', ','};
+    TMonvera converter(nullptr);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, converter.SetInputValue(100));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    const TNumberSettings expected = NumberSettingsFromLocale(QLocale::system());
-    QCOMPARE(NumberSettings().DecimalSeparator, expected.DecimalSeparator);
-    QCOMPARE(NumberSettings().ThousandSeparator, expected.ThousandSeparator);
+    QCOMPARE(NumberSettings().DecimalSeparator, ',');
+    QCOMPARE(NumberSettings().ThousandSeparator, '.');
+    converter.SetInputValue(100);
+    QCOMPARE(converter.OutputValue(), 100 / 1.95583);
 }
 
 void ApplicationTest::storedPropertiesAreWrittenInPublishedOrder()

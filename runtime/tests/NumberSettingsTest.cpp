@@ -32,6 +32,31 @@ TEST(NumberSettings, NeutralOrUnknownLocalesGiveTheBuiltForSettings)
     }
 }
 
+TEST(NumberSettings, OneRuleMakesOneByteSettingsOfAnyPlatformsSeparators)
+{
+    struct TCase {
+        const char* Decimal;
+        const char* Thousands;
+        char ExpectedDecimal;
+        char ExpectedThousands;
+    };
+    for (const TCase& row : {
+             TCase{",", ".", ',', '.'},
+             TCase{".", ",", '.', ','},
+             TCase{"?", "~", '?', '~'},             // any single ASCII character is kept
+             TCase{",", "\u202F", ',', ' '},        // narrow no-break space (fr_FR)
+             TCase{",", "\u00A0", ',', ' '},        // no-break space (CLDR's de_AT)
+             TCase{",", "\xA0", ',', ' '},          // the same in an 8-bit code page
+             TCase{".", "\u2019", '.', ','},        // de_CH's apostrophe: the fallback
+             TCase{"\u066B", "\u066C", ',', '.'},   // Arabic separators: the built-for ones
+             TCase{"", "", ',', '.'},
+         }) {
+        const TNumberSettings settings = NumberSettingsFromSeparators(row.Decimal, row.Thousands);
+        EXPECT_EQ(settings.DecimalSeparator, row.ExpectedDecimal) << row.Decimal;
+        EXPECT_EQ(settings.ThousandSeparator, row.ExpectedThousands) << row.Thousands;
+    }
+}
+
 TEST(NumberSettings, HostChangesAreSeenByEveryone)
 {
     const TNumberSettings saved = NumberSettings();
