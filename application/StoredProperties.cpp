@@ -33,15 +33,6 @@ std::vector<std::string> StoredPropertyNames(const QObject& window, const std::s
     return names;
 }
 
-bool IsPublished(const TComponent& component, std::string_view property)
-{
-    for (const TPublishedProperty& published : component.PublishedProperties()) {
-        if (published.Name == property)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void CreateStoredComponents(const QObject& window, TComponent& owner)
@@ -49,7 +40,7 @@ void CreateStoredComponents(const QObject& window, TComponent& owner)
     for (const QString& entry : window.property(kComponentList).toStringList()) {
         const qsizetype colon = entry.indexOf(':');
         if (colon < 0)
-            throw EReadError("Ungültiger Eigenschaftswert");
+            throw InvalidPropertyValueError();
         TComponent* component = CreateComponentOfClass(Trimmed(entry.mid(colon + 1)), &owner);
         component->SetName(Trimmed(entry.left(colon)));
     }
@@ -58,8 +49,8 @@ void CreateStoredComponents(const QObject& window, TComponent& owner)
 void ApplyStoredProperties(const QObject& window, TComponent& component)
 {
     for (const std::string& stored : StoredPropertyNames(window, component.Name())) {
-        if (!IsPublished(component, stored))
-            ThrowReadError(component, stored, EReadError("Eigenschaft " + stored + " existiert nicht"));
+        if (component.FindPublishedProperty(stored) == nullptr)
+            ThrowReadError(component, stored, NoSuchPropertyError(stored));
     }
     for (const TPublishedProperty& property : component.PublishedProperties()) {
         const std::string key = component.Name() + "." + std::string(property.Name);
@@ -67,7 +58,7 @@ void ApplyStoredProperties(const QObject& window, TComponent& component)
         if (!value.isValid())
             continue;
         try {
-            property.WriteStoredText(component, value.toString().toStdString());
+            component.WriteStoredProperty(property.Name, value.toString().toStdString());
         } catch (const std::exception& error) {
             ThrowReadError(component, property.Name, error);
         }

@@ -41,7 +41,7 @@ void WriteAbout(TComponent& component, std::string_view storedText)
 {
     // A class reference that a description never stores: only "no reference" is a value.
     if (!storedText.empty())
-        throw EReadError("Ungültiger Eigenschaftswert");
+        throw InvalidPropertyValueError();
     AsMonvera(component).SetAbout(nullptr);
 }
 

@@ -35,13 +35,18 @@ void TComponent::RemoveComponent(TComponent* component) noexcept
     std::erase(components_, component);
 }
 
+const TPublishedProperty* TComponent::FindPublishedProperty(std::string_view name) const noexcept
+{
+    const auto properties = PublishedProperties();
+    const auto found = std::find_if(properties.begin(), properties.end(),
+                                    [name](const TPublishedProperty& property) { return property.Name == name; });
+    return found == properties.end() ? nullptr : &*found;
+}
+
 void TComponent::WriteStoredProperty(std::string_view propertyName, std::string_view storedText)
 {
-    for (const TPublishedProperty& property : PublishedProperties()) {
-        if (property.Name == propertyName) {
-            property.WriteStoredText(*this, storedText);
-            return;
-        }
-    }
-    throw EReadError("Eigenschaft " + std::string(propertyName) + " existiert nicht");
+    const TPublishedProperty* property = FindPublishedProperty(propertyName);
+    if (property == nullptr)
+        throw NoSuchPropertyError(propertyName);
+    property->WriteStoredText(*this, storedText);
 }

@@ -42,8 +42,12 @@ public:
     /// The published properties in the order a stored description writes them.
     virtual std::span<const TPublishedProperty> PublishedProperties() const noexcept { return {}; }
 
-    /// Writes one published property from its stored text. Throws EReadError when the
-    /// component has no such property; whatever the write itself raises passes through.
+    /// The published property of that name, or nullptr.
+    const TPublishedProperty* FindPublishedProperty(std::string_view name) const noexcept;
+
+    /// Writes one published property from its stored text: the one write path of stored
+    /// descriptions. Throws NoSuchPropertyError when the component has no such property;
+    /// whatever the write itself raises passes through.
     void WriteStoredProperty(std::string_view propertyName, std::string_view storedText);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 /// Base of every error the run-time layer, the component and the demo raise.
 class EMonveraError : public std::exception {
@@ -45,3 +46,12 @@ class EReadError : public EMonveraError {
 public:
     using EMonveraError::EMonveraError;
 };
+
+/// A stored value that its property cannot take.
+inline EReadError InvalidPropertyValueError() { return EReadError("Ungültiger Eigenschaftswert"); }
+
+/// A stored value for a property that the component does not publish.
+inline EReadError NoSuchPropertyError(std::string_view name)
+{
+    return EReadError("Eigenschaft " + std::string(name) + " existiert nicht");
+}

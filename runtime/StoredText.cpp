@@ -9,7 +9,7 @@ std::size_t EnumeratorIndexFromName(std::string_view text, std::span<const std::
         if (names[i] == text)
             return i;
     }
-    throw EReadError("Ungültiger Eigenschaftswert");
+    throw InvalidPropertyValueError();
 }
 
 double DoubleFromStoredText(std::string_view text)
