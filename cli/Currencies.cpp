@@ -13,7 +13,7 @@ using TRateSetter = void (TMonvera::*)(std::string);
 // The component's currencies with the texts of the demo window's lists. Their rate texts come
 // from a fresh component, so there is one copy of them.
 struct TComponentCurrency {
-    const char* Code;
+    std::string_view Code;
     const char* Name;
     TInputCurrency Input;
     TOutputCurrency Output;
@@ -34,6 +34,16 @@ constexpr std::array<TComponentCurrency, 11> kComponentCurrencies = {{
     {"PTE", "Portugisiche Escudo (PTE)", icPTE, ocPTE, &TMonvera::Rate_PTE, &TMonvera::SetRate_PTE},
     {"FIM", "Finnische Mark (FIM)", icFIM, ocFIM, &TMonvera::Rate_FIM, &TMonvera::SetRate_FIM},
 }};
+
+constexpr bool ComponentCurrenciesAgree()
+{
+    for (const TComponentCurrency& entry : kComponentCurrencies) {
+        if (CurrencyCode(entry.Input) != entry.Code || CurrencyCode(entry.Output) != entry.Code)
+            return false;
+    }
+    return true;
+}
+static_assert(ComponentCurrenciesAgree(), "the codes name the component's enumerators");
 
 // The members that joined later, with the official rates of the Council's decisions.
 struct TLaterCurrency {
@@ -82,7 +92,8 @@ TCurrencyTable::TCurrencyTable()
     const TMonvera component(nullptr);
     currencies_.push_back({"EUR", "Euro (EUR)", "1", kEuroYear, icEUR, ocEUR});
     for (const TComponentCurrency& entry : kComponentCurrencies)
-        currencies_.push_back({entry.Code, entry.Name, (component.*entry.Rate)(), kEuroYear, entry.Input, entry.Output});
+        currencies_.push_back(
+            {std::string(entry.Code), entry.Name, (component.*entry.Rate)(), kEuroYear, entry.Input, entry.Output});
     for (const TLaterCurrency& entry : kLaterCurrencies)
         currencies_.push_back({entry.Code, entry.Name, entry.RateText, entry.Year, std::nullopt, std::nullopt});
 }

@@ -9,22 +9,32 @@
 
 namespace {
 
-// The official fixed conversion rates, units per euro, as the program writes them.
-constexpr std::array<const char*, 12> kBuiltInRates = {
-    "1,95583",  // DEM
-    "40,3399",  // BEF
-    "166,386",  // ESP
-    "6,55957",  // FRF
-    "0,787564", // IEP
-    "1936,27",  // ITL
-    "40,3399",  // LXG: the same rate as the Belgian franc
-    "2,20371",  // NLG
-    "13,7603",  // ATS
-    "200,482",  // PTE
-    "5,94573",  // FIM
-    "0,00",     // Other: set by the host
+// Every currency once: its two enumerators, its rate slot and the built-in text of its rate,
+// the official fixed conversion rate in units per euro. The euro has no slot: its rate is 1.
+struct TCurrencyRow {
+    TInputCurrency Input;
+    TOutputCurrency Output;
+    TMonvera::TRate Rate;
+    const char* BuiltInRate;
 };
 
+constexpr std::array<TCurrencyRow, 13> kCurrencies = {{
+    {icDEM, ocDEM, TMonvera::DEM, "1,95583"},
+    {icBEF, ocBEF, TMonvera::BEF, "40,3399"},
+    {icESP, ocESP, TMonvera::ESP, "166,386"},
+    {icFRF, ocFRF, TMonvera::FRF, "6,55957"},
+    {icIEP, ocIEP, TMonvera::IEP, "0,787564"},
+    {icITL, ocITL, TMonvera::ITL, "1936,27"},
+    {icLXG, ocLXG, TMonvera::LXG, "40,3399"}, // the same rate as the Belgian franc
+    {icNLG, ocNLG, TMonvera::NLG, "2,20371"},
+    {icATS, ocATS, TMonvera::ATS, "13,7603"},
+    {icPTE, ocPTE, TMonvera::PTE, "200,482"},
+    {icFIM, ocFIM, TMonvera::FIM, "5,94573"},
+    {icOther, ocOther, TMonvera::Other, "0,00"}, // set by the host
+    {icEUR, ocEUR, TMonvera::RateCount, nullptr},
+}};
+
+// The enumerators as stored descriptions write them.
 constexpr std::array<std::string_view, 13> kInputCurrencyNames = {
     "icDEM", "icBEF", "icESP", "icFRF", "icIEP", "icITL", "icLXG",
     "icNLG", "icATS", "icPTE", "icFIM", "icEUR", "icOther",
@@ -34,6 +44,48 @@ constexpr std::array<std::string_view, 13> kOutputCurrencyNames = {
     "ocEUR", "ocBEF", "ocESP", "ocFRF", "ocIEP", "ocITL", "ocLXG",
     "ocNLG", "ocATS", "ocPTE", "ocFIM", "ocDEM", "ocOther",
 };
+
+// The rate slot of each enumerator, from the table.
+template <typename TCurrency, TCurrency TCurrencyRow::*Side>
+constexpr std::array<TMonvera::TRate, 13> RateSlots()
+{
+    std::array<TMonvera::TRate, 13> slots{};
+    for (const TCurrencyRow& row : kCurrencies)
+        slots[row.*Side] = row.Rate;
+    return slots;
+}
+
+constexpr auto kInputRateSlots = RateSlots<TInputCurrency, &TCurrencyRow::Input>();
+constexpr auto kOutputRateSlots = RateSlots<TOutputCurrency, &TCurrencyRow::Output>();
+
+constexpr bool IsNamed(std::string_view name, std::string_view prefix, std::string_view code)
+{
+    return name.size() == prefix.size() + code.size() && name.substr(0, prefix.size()) == prefix &&
+           name.substr(prefix.size()) == code;
+}
+
+// The table, the enumerations, their stored names and the rate slots say the same.
+constexpr bool CurrenciesAgree()
+{
+    std::array<int, 13> inputSeen{}, outputSeen{};
+    for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
+        const TCurrencyRow& row = kCurrencies[i];
+        const bool hasSlot = row.Rate != TMonvera::RateCount;
+        if (CurrencyCode(row.Input) != CurrencyCode(row.Output) || hasSlot != (row.BuiltInRate != nullptr) ||
+            hasSlot != (row.Input != icEUR) || (hasSlot && row.Rate != i) ||
+            !IsNamed(kInputCurrencyNames[row.Input], "ic", CurrencyCode(row.Input)) ||
+            !IsNamed(kOutputCurrencyNames[row.Output], "oc", CurrencyCode(row.Output)))
+            return false;
+        ++inputSeen[row.Input];
+        ++outputSeen[row.Output];
+    }
+    for (std::size_t i = 0; i < 13; ++i) {
+        if (inputSeen[i] != 1 || outputSeen[i] != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(CurrenciesAgree(), "every currency once, with matching enumerators, names and rate slot");
 
 TMonvera& AsMonvera(TComponent& component) { return static_cast<TMonvera&>(component); }
 
@@ -93,12 +145,26 @@ constexpr std::array<TPublishedProperty, 17> kPublishedProperties = {{
     {"InputValue", WriteInputValue},
 }};
 
+// The Rate_ properties are published in slot order.
+constexpr bool RatePropertiesInSlotOrder()
+{
+    for (const TCurrencyRow& row : kCurrencies) {
+        if (row.Rate != TMonvera::RateCount && !IsNamed(kPublishedProperties[3 + row.Rate].Name, "Rate_",
+                                                         CurrencyCode(row.Input)))
+            return false;
+    }
+    return true;
+}
+static_assert(RatePropertiesInSlotOrder());
+
 } // namespace
 
 TMonvera::TMonvera(TComponent* AOwner) : TComponent(AOwner)
 {
-    for (std::size_t rate = 0; rate < FRates.size(); ++rate)
-        FRates[rate] = kBuiltInRates[rate];
+    for (const TCurrencyRow& row : kCurrencies) {
+        if (row.BuiltInRate != nullptr)
+            FRates[row.Rate] = row.BuiltInRate;
+    }
 }
 
 void TMonvera::SetInputCurrency(TInputCurrency value)
@@ -142,42 +208,16 @@ double TMonvera::ReadRate(TRate rate) const
 
 double TMonvera::InputRate(TInputCurrency currency) const
 {
-    switch (currency) {
-    case icDEM: return ReadRate(DEM);
-    case icBEF: return ReadRate(BEF);
-    case icESP: return ReadRate(ESP);
-    case icFRF: return ReadRate(FRF);
-    case icIEP: return ReadRate(IEP);
-    case icITL: return ReadRate(ITL);
-    case icLXG: return ReadRate(LXG);
-    case icNLG: return ReadRate(NLG);
-    case icATS: return ReadRate(ATS);
-    case icPTE: return ReadRate(PTE);
-    case icFIM: return ReadRate(FIM);
-    case icOther: return ReadRate(Other);
-    case icEUR: break;
-    }
-    return 1.0;
+    if (currency >= kInputRateSlots.size() || kInputRateSlots[currency] == RateCount)
+        return 1.0;
+    return ReadRate(kInputRateSlots[currency]);
 }
 
 double TMonvera::OutputRate(TOutputCurrency currency) const
 {
-    switch (currency) {
-    case ocDEM: return ReadRate(DEM);
-    case ocBEF: return ReadRate(BEF);
-    case ocESP: return ReadRate(ESP);
-    case ocFRF: return ReadRate(FRF);
-    case ocIEP: return ReadRate(IEP);
-    case ocITL: return ReadRate(ITL);
-    case ocLXG: return ReadRate(LXG);
-    case ocNLG: return ReadRate(NLG);
-    case ocATS: return ReadRate(ATS);
-    case ocPTE: return ReadRate(PTE);
-    case ocFIM: return ReadRate(FIM);
-    case ocOther: return ReadRate(Other);
-    case ocEUR: break;
-    }
-    return 1.0;
+    if (currency >= kOutputRateSlots.size() || kOutputRateSlots[currency] == RateCount)
+        return 1.0;
+    return ReadRate(kOutputRateSlots[currency]);
 }
 
 void TMonvera::Recalculate()

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 /// The input side's currencies. Not interchangeable with TOutputCurrency by ordinal.
 enum TInputCurrency : std::uint8_t {
@@ -30,6 +31,22 @@ enum TInputCurrency : std::uint8_t {
 enum TOutputCurrency : std::uint8_t {
     ocEUR, ocBEF, ocESP, ocFRF, ocIEP, ocITL, ocLXG, ocNLG, ocATS, ocPTE, ocFIM, ocDEM, ocOther
 };
+
+/// The code of a currency as its enumerators, its rate property and the demo's lists write it
+/// ("LXG" for the Luxembourg franc, "Other" for the free currency); empty outside the enumeration.
+constexpr std::string_view CurrencyCode(TInputCurrency currency) noexcept
+{
+    constexpr std::string_view codes[] = {"DEM", "BEF", "ESP", "FRF", "IEP", "ITL", "LXG",
+                                          "NLG", "ATS", "PTE", "FIM", "EUR", "Other"};
+    return currency <= icOther ? codes[currency] : std::string_view();
+}
+
+constexpr std::string_view CurrencyCode(TOutputCurrency currency) noexcept
+{
+    constexpr std::string_view codes[] = {"EUR", "BEF", "ESP", "FRF", "IEP", "ITL", "LXG",
+                                          "NLG", "ATS", "PTE", "FIM", "DEM", "Other"};
+    return currency <= ocOther ? codes[currency] : std::string_view();
+}
 
 /// The design-time About entry of TMonvera: shows "(About)" and an edit button that opens the
 /// component's information box. The component itself only carries a reference of this type.
@@ -105,7 +122,11 @@ protected:
     void Recalculate();
 
 private:
+public:
+    /// The rate texts' slots, in the order of the published Rate_ properties.
     enum TRate : std::uint8_t { DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, PTE, FIM, Other, RateCount };
+
+private:
 
     void SetRate(TRate rate, std::string value);
     double ReadRate(TRate rate) const;

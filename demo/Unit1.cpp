@@ -25,6 +25,17 @@ constexpr std::array<TOutputCurrency, 12> kOutputCurrencyAt = {
     ocEUR, ocFIM, ocPTE, ocATS, ocNLG, ocLXG, ocITL, ocIEP, ocFRF, ocESP, ocBEF, ocDEM,
 };
 
+constexpr bool ListsAreReversed()
+{
+    for (std::size_t position = 0; position < kInputCurrencyAt.size(); ++position) {
+        if (kInputCurrencyAt[position] != position ||
+            CurrencyCode(kOutputCurrencyAt[position]) != CurrencyCode(kInputCurrencyAt[11 - position]))
+            return false;
+    }
+    return true;
+}
+static_assert(ListsAreReversed(), "the input list in enumeration order, the output list the same reversed");
+
 // The currency of the list's selected position, or none when nothing is selected.
 template <typename TCurrency, std::size_t N>
 std::optional<TCurrency> CurrencyAt(const QComboBox& list, const std::array<TCurrency, N>& table)

@@ -1,5 +1,6 @@
-// The window's lists and the command line's currency table name each currency alike and map
-// it to the same enumerator: two tables, checked against each other.
+// The window's lists (in its stored description) and the command line's currency table name each
+// currency alike and map it to the same enumerator: tables that cannot be checked at compile time,
+// checked against each other here.
 
 #include "Application.h"
 #include "Currencies.h"
@@ -44,6 +45,8 @@ void CurrencyNamesTest::listsAndCommandLineAgree()
         QCOMPARE(QString::fromStdString(output->Name), form->ComboBox2->itemText(position));
         QCOMPARE(input->Input, form->Monvera1->InputCurrency());
         QCOMPARE(output->Output, form->Monvera1->OutputCurrency());
+        QCOMPARE(CodeOf(form->ComboBox1->itemText(position)), CurrencyCode(form->Monvera1->InputCurrency()));
+        QCOMPARE(CodeOf(form->ComboBox2->itemText(position)), CurrencyCode(form->Monvera1->OutputCurrency()));
     }
     delete form;
 }
