@@ -1,6 +1,8 @@
 # The project's warning flags and library kinds, set per target.
+option(MONVERA_WERROR "Treat the project's warnings as errors" OFF)
+
 function(monvera_enable_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${MONVERA_WERROR}>:-Werror>)
 endfunction()
 
 # A library of the toolkit-free part (run-time layer, design-time interface, component), as

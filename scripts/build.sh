@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONVERA_WERROR="${MONVERA_WERROR:-OFF}"
 if [ $# -eq 0 ]; then
     cmake --build build --parallel "$(nproc)"
 else

@@ -8,7 +8,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 scripts/install-dependencies.sh
 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMONVERA_BUILD_FUZZERS=ON -DMONVERA_BUILD_DEMO=OFF -DMONVERA_BUILD_CLI=ON -DMONVERA_BUILD_TESTS=OFF -DMONVERA_BUILD_BENCHMARKS=OFF \
+    -DMONVERA_BUILD_FUZZERS=ON -DMONVERA_BUILD_DEMO=OFF -DMONVERA_BUILD_CLI=ON -DMONVERA_WERROR="${MONVERA_WERROR:-OFF}" -DMONVERA_BUILD_TESTS=OFF -DMONVERA_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-fuzz --parallel "$(nproc)"
 

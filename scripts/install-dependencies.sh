@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
     desktop-file-utils appstream
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool xclip imagemagick
     clang-14 libclang-rt-14-dev
 )
 

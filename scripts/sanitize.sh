@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONVERA_BUILD_BENCHMARKS=OFF \
+    -DMONVERA_WERROR="${MONVERA_WERROR:-OFF}" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build-sanitize --parallel "$(nproc)"
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1

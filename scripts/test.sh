@@ -5,6 +5,7 @@
 # FUZZ_SECONDS each (60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export MONVERA_WERROR=ON # the build must stay free of warnings
 
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a private X server and drives it as a person would, with xdotool:
-# type an amount, pick another output currency with the keyboard, open and confirm the About
+# type an amount, pick another output currency with the keyboard, copy the result shown, open
+# and confirm the About
 # box, leave through "Beenden" (exit code 0); then start it under a decimal point locale,
 # confirm the "Anwendungsfehler" box (exit code 1). Screenshots go to the given folder.
 # Usage: real-program.sh PROGRAM SCREENSHOT_FOLDER
@@ -87,6 +88,10 @@ xdotool key Tab Tab Tab                          # Edit1 → ComboBox1 → Edit2
 xdotool key Down Down Down Down Down Down Down Down # Euro → … → Französische Franc
 sleep 0.3
 import -window "$main" "$shots/main-window.png"
+# What the window shows, read as a person would take it: Edit2 copied to the clipboard.
+xdotool key shift+Tab ctrl+a ctrl+c                # ComboBox2 → Edit2
+shown=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || fail "nothing was copied from Edit2"
+[ "$shown" = "335,39" ] || fail "Edit2 shows '$shown' for 100 DEM in FRF, expected 335,39"
 
 click "$main" 213 163                            # the status bar
 about=$(wait_for_window '^Informationen .+ber dieses Programm$')
