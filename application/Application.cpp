@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibleControls.h"
 #include "LocaleNumberSettings.h"
 #include "MessageBox.h"
 
@@ -22,6 +23,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
 {
     if (QApplication::instance() == nullptr)
         ownedApplication_ = std::make_unique<QApplication>(argc, argv);
+    InstallAccessibleControls();
     theApplication = this;
 }
 

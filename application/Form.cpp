@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Errors.h"
 #include "Label.h"
@@ -43,6 +44,7 @@ void TForm::LoadStoredDescription()
     for (std::size_t i = 0; i < ComponentCount(); ++i)
         ApplyStoredProperties(*this, *Components(i));
     Loaded();
+    DescribeControlsForAccessibility(*this);
     BindEvents();
     if (const std::string onCreate = StoredText(*this, "OnCreate"); !onCreate.empty())
         RequireHandler(onCreate)(this);

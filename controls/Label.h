@@ -1,5 +1,6 @@
 #pragma once
-// A label that reports a click (a mouse press and release on it), so it can act as a link.
+// A label that reports a click (a mouse press and release on it), so it can act as a link; to
+// assistive technology it is a link with a press action (AccessibleControls.h).
 
 #include <QLabel>
 
@@ -8,6 +9,9 @@ class TLabel : public QLabel {
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
+
+    /// Reports a click as the mouse does: what a screen reader's press action calls.
+    void Click() { emit clicked(); }
 
 signals:
     void clicked();

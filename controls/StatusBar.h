@@ -16,6 +16,9 @@ public:
     QString panelText() const;
     void setPanelText(const QString& text);
 
+    /// Reports a click as the mouse does: what a screen reader's press action calls.
+    void Click() { emit clicked(); }
+
 signals:
     void clicked();
 

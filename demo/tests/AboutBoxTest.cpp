@@ -8,7 +8,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,10 @@ private slots:
     void escapeDoesNothingAndEnterPressesOk();
     void showsTheLogoVersionAndCopyright();
     void linksHandTheirAddressesToTheDesktop();
+    void controlsAreNamedForScreenReaders_data();
+    void controlsAreNamedForScreenReaders();
+    void hintChangesReachTheDescription();
+    void linksAndStatusBarArePressedThroughTheirAccessibleAction();
 
 private:
     /// Clicks the status bar; `whileShown` runs while the modal box is up and must close it.
@@ -158,6 +164,98 @@ void AboutBoxTest::linksHandTheirAddressesToTheDesktop()
     QCOMPARE(receiver.Opened.size(), 2);
     QCOMPARE(receiver.Opened[0].toString(), "mailto:" + QString::fromUtf8(kAuthorEmail));
     QCOMPARE(receiver.Opened[1].toString(), QString::fromUtf8(kMakerWeb));
+}
+
+namespace {
+
+QAccessibleInterface* AccessibleOf(const QString& window, const QString& control)
+{
+    QWidget* form = window == "Form1" ? static_cast<QWidget*>(Application()->MainForm()) : Form2;
+    auto* widget = form->findChild<QWidget*>(control);
+    return widget == nullptr ? nullptr : QAccessible::queryAccessibleInterface(widget);
+}
+
+} // namespace
+
+void AboutBoxTest::controlsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString copyright = QString::fromUtf8(kMakerCopyright);
+    QTest::newRow("Edit1") << "Form1" << "Edit1" << int(QAccessible::EditableText) << "Eingabe"
+                           << "Geben Sie hier Ihre Eingabewährung ein";
+    QTest::newRow("Edit2") << "Form1" << "Edit2" << int(QAccessible::EditableText) << "Ausgabe" << "0";
+    QTest::newRow("ComboBox1") << "Form1" << "ComboBox1" << int(QAccessible::ComboBox) << "Währung (Eingabe)" << "";
+    QTest::newRow("ComboBox2") << "Form1" << "ComboBox2" << int(QAccessible::ComboBox) << "Währung (Ausgabe)" << "";
+    QTest::newRow("BitBtn1") << "Form1" << "BitBtn1" << int(QAccessible::Button) << "Beenden" << "Programm verlassen";
+    QTest::newRow("StatusBar1") << "Form1" << "StatusBar1" << int(QAccessible::StatusBar) << copyright << "Klick mich";
+    QTest::newRow("Label5") << "Form2" << "Label5" << int(QAccessible::Link) << QString::fromUtf8(kAuthorName)
+                            << "E-Mail schreiben";
+    QTest::newRow("Label7") << "Form2" << "Label7" << int(QAccessible::Link) << QString::fromUtf8(kMakerName)
+                            << "URL " + QString::fromUtf8(kMakerWeb) + " besuchen";
+    QTest::newRow("OK") << "Form2" << "BitBtn1" << int(QAccessible::Button) << "OK" << "Fenster schließen";
+}
+
+void AboutBoxTest::controlsAreNamedForScreenReaders()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QAccessibleInterface* accessible = AccessibleOf(window, control);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(static_cast<QWidget*>(accessible->object())->accessibleName(), name);
+    if (role != QAccessible::ComboBox) {
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        return;
+    }
+    // On Linux Qt reports the current item as a list's name, and its label and group as
+    // relations: "Währung", "Eingabe".
+    QStringList labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    labels.sort();
+    QCOMPARE(labels.join(", "), name.section(" (", 1).chopped(1) + ", Währung");
+}
+
+void AboutBoxTest::hintChangesReachTheDescription()
+{
+    form1_->Edit1->setText("100");
+    QCOMPARE(AccessibleOf("Form1", "Edit2")->text(QAccessible::Description), "51,1291881196219");
+    form1_->Edit1->setText("0,00");
+}
+
+void AboutBoxTest::linksAndStatusBarArePressedThroughTheirAccessibleAction()
+{
+    TUrlReceiver receiver;
+    QDesktopServices::setUrlHandler("mailto", &receiver, "Open");
+    QDesktopServices::setUrlHandler("http", &receiver, "Open");
+    for (const QString link : {"Label5", "Label7"}) {
+        QAccessibleActionInterface* actions = AccessibleOf("Form2", link)->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QDesktopServices::unsetUrlHandler("mailto");
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(receiver.Opened.size(), 2);
+    QCOMPARE(receiver.Opened[0].toString(), "mailto:" + QString::fromUtf8(kAuthorEmail));
+    QCOMPARE(receiver.Opened[1].toString(), QString::fromUtf8(kMakerWeb));
+
+    // The About box is reached without a mouse too.
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+        shown = Form2->isVisible();
+        Form2->close();
+    });
+    AccessibleOf("Form1", "StatusBar1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(AboutBoxTest)
