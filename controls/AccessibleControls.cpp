@@ -9,7 +9,7 @@
 
 namespace {
 
-// A widget whose press action does what a click on it does.
+// A widget whose press action does what a click on it does, once the event loop is back.
 class TPressableWidget : public QAccessibleWidget {
 public:
     TPressableWidget(QWidget* widget, QAccessible::Role role, std::function<void()> press)
@@ -19,10 +19,12 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // Queued: a press may open a modal window, whose loop must not hold up the reply to the
+    // screen reader's call.
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction() && widget()->isEnabled())
-            press_();
+            QMetaObject::invokeMethod(widget(), press_, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     desktop-file-utils appstream
     xvfb xauth xdotool xclip imagemagick
+    dbus at-spi2-core python3-pyatspi
     clang-14 libclang-rt-14-dev
 )
 

@@ -242,9 +242,9 @@ void AboutBoxTest::linksAndStatusBarArePressedThroughTheirAccessibleAction()
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
     }
+    QTRY_COMPARE(receiver.Opened.size(), 2); // the presses run once the event loop is back
     QDesktopServices::unsetUrlHandler("mailto");
     QDesktopServices::unsetUrlHandler("http");
-    QCOMPARE(receiver.Opened.size(), 2);
     QCOMPARE(receiver.Opened[0].toString(), "mailto:" + QString::fromUtf8(kAuthorEmail));
     QCOMPARE(receiver.Opened[1].toString(), QString::fromUtf8(kMakerWeb));
 
@@ -255,7 +255,7 @@ void AboutBoxTest::linksAndStatusBarArePressedThroughTheirAccessibleAction()
         Form2->close();
     });
     AccessibleOf("Form1", "StatusBar1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(shown);
+    QTRY_VERIFY(shown);
 }
 
 QTEST_MAIN(AboutBoxTest)
