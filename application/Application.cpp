@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AccessibleControls.h"
+#include "DesignFonts.h"
 #include "LocaleNumberSettings.h"
 #include "MessageBox.h"
 
@@ -24,6 +25,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
     if (QApplication::instance() == nullptr)
         ownedApplication_ = std::make_unique<QApplication>(argc, argv);
     InstallAccessibleControls();
+    SubstituteDesignFonts();
     theApplication = this;
 }
 

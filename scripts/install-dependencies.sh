@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake make python3 man-db locales
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream
     xvfb xauth xdotool xclip imagemagick
     dbus at-spi2-core python3-pyatspi
