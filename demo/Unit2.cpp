@@ -3,6 +3,7 @@
 #include "ui_Unit2.h"
 
 #include "BuildSettings.h"
+#include "Pictures.h"
 #include "Shell.h"
 
 #include <string>
@@ -40,6 +41,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner), ui_(std::make_unique<Ui::TForm
     Label7 = ui_->Label7;
     Image1 = ui_->Image1;
     BitBtn1 = ui_->BitBtn1;
+    Image1->setPixmap(PictureForScreen(":/demo/images/about-picture.xpm"));
     SetCharacterHeight(Label2, 64);
     SetCharacterHeight(Label1, 24);
     Label4->setText(QString::fromUtf8(kCopyrightPrefix));

@@ -3,6 +3,7 @@
 // label's text ends before the next control to its right. CTest runs it at scale 1 and 2.
 
 #include "Application.h"
+#include "BitBtn.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -26,6 +27,7 @@ private slots:
     void labelsEndBeforeTheNextControl_data();
     void labelsEndBeforeTheNextControl();
     void logoFitsItsDesignedWidth();
+    void picturesKeepTheirSizeAndTakeTheScreensPixels();
 
 private:
     int argc_ = 0;
@@ -145,6 +147,20 @@ void LayoutTest::logoFitsItsDesignedWidth()
     QCOMPARE(Form2->Label1->text(), "MONVERA");
     QVERIFY(Form2->Label1->fontMetrics().horizontalAdvance("MONVERA") <= 68);
     QVERIFY(Form2->Label1->geometry().intersects(Form2->Label2->geometry()));
+}
+
+void LayoutTest::picturesKeepTheirSizeAndTakeTheScreensPixels()
+{
+    const qreal ratio = qApp->devicePixelRatio() >= 1.5 ? 2.0 : 1.0;
+    const QPixmap picture = Form2->Image1->pixmap();
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(51, 61));
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    for (const QWidget* window : {Window("Form1"), Window("Form2")}) {
+        const auto* button = window->findChild<const TBitBtn*>("BitBtn1");
+        QCOMPARE(button->iconSize(), QSize(16, 16));
+        const QPixmap glyph = button->icon().pixmap(QSize(16, 16), qApp->devicePixelRatio());
+        QCOMPARE(glyph.size(), QSize(16, 16) * ratio); // drawn from pixels of its own, not scaled up
+    }
 }
 
 QTEST_MAIN(LayoutTest)
