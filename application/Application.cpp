@@ -48,10 +48,7 @@ void TApplication::Initialize()
     });
 }
 
-void TApplication::SetVersion(const QString& version)
-{
-    QApplication::setApplicationVersion(version);
-}
+void TApplication::SetVersion(const QString& version) { QApplication::setApplicationVersion(version); }
 
 void TApplication::SetIcon(const QString& folder)
 {
@@ -61,10 +58,7 @@ void TApplication::SetIcon(const QString& folder)
     QApplication::setWindowIcon(icon);
 }
 
-void TApplication::SetDesktopEntry(const QString& name)
-{
-    QGuiApplication::setDesktopFileName(name);
-}
+void TApplication::SetDesktopEntry(const QString& name) { QGuiApplication::setDesktopFileName(name); }
 
 void TApplication::SetTitle(const QString& title)
 {

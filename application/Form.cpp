@@ -10,8 +10,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>

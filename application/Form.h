@@ -12,8 +12,8 @@
 
 class QEventLoop;
 #include <functional>
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 

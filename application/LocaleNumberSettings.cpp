@@ -8,7 +8,4 @@ TNumberSettings NumberSettingsFromLocale(const QLocale& locale)
     return NumberSettingsFromSeparators(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
 }
 
-void RefreshNumberSettings()
-{
-    NumberSettings() = NumberSettingsFromLocale(QLocale::system());
-}
+void RefreshNumberSettings() { NumberSettings() = NumberSettingsFromLocale(QLocale::system()); }

@@ -43,8 +43,8 @@ public:
 
     void Convert(std::string_view amountText, std::string& result) override
     {
-        const TDecimalTextParts parts = SplitDecimalText(UngroupedText(amountText, rules_, scratch_),
-                                                         rules_.DecimalSeparator);
+        const TDecimalTextParts parts =
+            SplitDecimalText(UngroupedText(amountText, rules_, scratch_), rules_.DecimalSeparator);
         if (!parts.Valid)
             ThrowNotDecimalText(amountText);
         const auto amount = ExactDecimalFromParts(parts);

@@ -28,8 +28,8 @@ struct TConversionRules {
     TArithmetic Arithmetic = TArithmetic::Exact;
     std::optional<int> EuroDecimals; ///< exact only: round the euro amount in between
     char DecimalSeparator = ',';
-    std::optional<char> ReadThousandSeparator;  ///< accepted between groups when reading
-    char WriteThousandSeparator = '.';          ///< written by TResultFormat::Amount
+    std::optional<char> ReadThousandSeparator; ///< accepted between groups when reading
+    char WriteThousandSeparator = '.';         ///< written by TResultFormat::Amount
     TResultFormat Format = TResultFormat::Amount;
     int Decimals = 2;
 };

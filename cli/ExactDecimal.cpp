@@ -13,10 +13,10 @@ constexpr std::int64_t kLowestPosition = -36;
 // The significant digits of the mantissa as one integer, gathered in one pass: zeros are held
 // back until a non-zero digit shows they are inside the significant part.
 struct TSignificantPart {
-    std::uint64_t Digits = 0;         // from the first non-zero digit to the last one
-    std::int64_t First = -1;          // index of the first non-zero digit; -1 when all are zero
-    std::int64_t Last = -1;           // index of the last one
-    std::int64_t PendingZeros = 0;    // zeros since the last non-zero digit
+    std::uint64_t Digits = 0;      // from the first non-zero digit to the last one
+    std::int64_t First = -1;       // index of the first non-zero digit; -1 when all are zero
+    std::int64_t Last = -1;        // index of the last one
+    std::int64_t PendingZeros = 0; // zeros since the last non-zero digit
     bool TooLong = false;
 
     void Take(char digit, std::int64_t index) noexcept
@@ -157,8 +157,7 @@ int LeadingPosition(const TExactQuotient& quotient)
     const int denominatorDigits = DecimalDigitCount(quotient.Denominator);
     // The magnitude over 10^estimate lies between 1/10 and 10.
     const int estimate = numeratorDigits - denominatorDigits + quotient.Exponent;
-    const bool reachesEstimate =
-        AtLeast(quotient.Numerator, denominatorDigits, quotient.Denominator, numeratorDigits);
+    const bool reachesEstimate = AtLeast(quotient.Numerator, denominatorDigits, quotient.Denominator, numeratorDigits);
     return reachesEstimate ? estimate : estimate - 1;
 }
 
@@ -171,8 +170,8 @@ std::optional<std::string> FormatExactGeneral(const TExactQuotient& quotient, in
     const auto units = RoundedUnits(quotient, leading - significantDigits + 1);
     if (!units)
         return std::nullopt;
-    return LayoutGeneral(quotient.Negative, SignificantFromUnits(*units, significantDigits, leading),
-                         significantDigits, decimalSeparator);
+    return LayoutGeneral(quotient.Negative, SignificantFromUnits(*units, significantDigits, leading), significantDigits,
+                         decimalSeparator);
 }
 
 std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,

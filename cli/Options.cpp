@@ -48,10 +48,12 @@ Ein negativer Betrag als Argument (-100) wird als Betrag gelesen; „--“ beend
 Exit-Status: 0 alles umgerechnet, 1 ein Betrag nicht, 2 falscher Aufruf, 3 Ein-/Ausgabefehler.
 )";
 
+// clang-format off
 enum class TOptionId {
     From, To, Rate, List, Arithmetic, EuroDecimals, Decimal, Thousands, Format, Decimals,
     Column, Delimiter, Header, Input, Output, KeepGoing, Quiet, Help, Version
 };
+// clang-format on
 
 struct TOptionSpec {
     std::string_view Long;
@@ -157,10 +159,11 @@ std::pair<std::string, std::string> RateAssignment(std::string_view value)
 
 void Apply(TOptions& options, const TOptionSpec& spec, std::string_view value)
 {
-    static constexpr std::pair<std::string_view, TArithmetic> kArithmetics[] = {
-        {"exact", TArithmetic::Exact}, {"double", TArithmetic::Double}};
+    static constexpr std::pair<std::string_view, TArithmetic> kArithmetics[] = {{"exact", TArithmetic::Exact},
+                                                                                {"double", TArithmetic::Double}};
     static constexpr std::pair<std::string_view, TResultFormat> kFormats[] = {
         {"amount", TResultFormat::Amount}, {"plain", TResultFormat::Plain}, {"full", TResultFormat::Full}};
+    // clang-format off
     switch (spec.Id) {
     case TOptionId::From: options.From = value; break;
     case TOptionId::To: options.To = value; break;
@@ -182,6 +185,7 @@ void Apply(TOptions& options, const TOptionSpec& spec, std::string_view value)
     case TOptionId::Help: options.Help = true; break;
     case TOptionId::Version: options.Version = true; break;
     }
+    // clang-format on
 }
 
 // "-100" and "-,5" are amounts: no option is a digit or a separator.
@@ -228,7 +232,8 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
         }
         if (argument.starts_with("--")) {
             const std::size_t equals = argument.find('=');
-            const std::string_view name = argument.substr(2, equals == std::string_view::npos ? argument.npos : equals - 2);
+            const std::string_view name =
+                argument.substr(2, equals == std::string_view::npos ? argument.npos : equals - 2);
             const TOptionSpec* spec = FindLong(name);
             if (spec == nullptr)
                 throw EUsageError("unbekannte Option " + Quoted(argument.substr(0, equals)));

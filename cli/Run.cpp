@@ -79,8 +79,7 @@ class TRecordConverter {
 public:
     TRecordConverter(const TOptions& options, TAmountConverter& converter, TInputBuffer& input, TOutputSink& output,
                      TErrorReport& errors, TProgress& progress)
-        : options_(options), converter_(converter), input_(input), output_(output), errors_(errors),
-          progress_(progress)
+        : options_(options), converter_(converter), input_(input), output_(output), errors_(errors), progress_(progress)
     {
     }
 
@@ -128,8 +127,7 @@ template <typename TScan> bool TRecordConverter::NextRecord(TScan scan)
 
 void TRecordConverter::PassByteOrderMark()
 {
-    while (input_.Available().size() < kByteOrderMark.size() && input_.ReadMore()) {
-    }
+    while (input_.Available().size() < kByteOrderMark.size() && input_.ReadMore()) {}
     if (input_.Available().starts_with(kByteOrderMark)) {
         output_.Buffer() += kByteOrderMark;
         input_.Consume(kByteOrderMark.size());
@@ -206,9 +204,8 @@ bool TRecordConverter::ConvertCsv()
     TColumnChoice column = ColumnChoice(options_);
     PassByteOrderMark();
     TCsvRecord record;
-    while (NextRecord([&](std::string_view data, bool atEnd) {
-        return ScanCsvRecord(data, options_.Delimiter, atEnd, record);
-    })) {
+    while (NextRecord(
+        [&](std::string_view data, bool atEnd) { return ScanCsvRecord(data, options_.Delimiter, atEnd, record); })) {
         const std::string_view bytes = input_.Available().substr(0, record.Span.Size);
         if (options_.Header && record_ == 1) {
             if (!column.Index)
@@ -292,7 +289,8 @@ TConversionRules RulesFor(const TOptions& options, const TCurrencyTable& table)
     rules.EuroDecimals = options.EuroDecimals;
     rules.DecimalSeparator = options.DecimalSeparator;
     rules.ReadThousandSeparator = options.ThousandSeparator;
-    rules.WriteThousandSeparator = options.ThousandSeparator.value_or(FallbackThousandSeparator(options.DecimalSeparator));
+    rules.WriteThousandSeparator =
+        options.ThousandSeparator.value_or(FallbackThousandSeparator(options.DecimalSeparator));
     rules.Format = options.Format;
     rules.Decimals = options.Decimals;
     return rules;
@@ -348,8 +346,8 @@ int ConvertRecords(const TOptions& options, TAmountConverter& converter, const T
     if (!IsStandard(options.Output) && !IsStandard(options.Input) &&
         (*options.Output == *options.Input || SameFile(*options.Output, *options.Input)))
         throw EUsageError("--output nennt die Eingabedatei; die Ergebnisse brauchen eine eigene Datei");
-    TOutputSink output =
-        IsStandard(options.Output) ? TOutputSink::ToStandardOutput(streams.Output) : TOutputSink::ToFile(*options.Output);
+    TOutputSink output = IsStandard(options.Output) ? TOutputSink::ToStandardOutput(streams.Output)
+                                                    : TOutputSink::ToFile(*options.Output);
     const auto size = RegularFileSize(input);
     const bool showProgress = size && !options.Quiet && IsTerminal(streams.Error);
     TProgress progress(showProgress ? streams.Error : nullptr, size.value_or(0));

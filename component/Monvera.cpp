@@ -36,18 +36,17 @@ constexpr std::array<TCurrencyRow, 13> kCurrencies = {{
 
 // The enumerators as stored descriptions write them.
 constexpr std::array<std::string_view, 13> kInputCurrencyNames = {
-    "icDEM", "icBEF", "icESP", "icFRF", "icIEP", "icITL", "icLXG",
+    "icDEM", "icBEF", "icESP", "icFRF", "icIEP", "icITL",   "icLXG",
     "icNLG", "icATS", "icPTE", "icFIM", "icEUR", "icOther",
 };
 
 constexpr std::array<std::string_view, 13> kOutputCurrencyNames = {
-    "ocEUR", "ocBEF", "ocESP", "ocFRF", "ocIEP", "ocITL", "ocLXG",
+    "ocEUR", "ocBEF", "ocESP", "ocFRF", "ocIEP", "ocITL",   "ocLXG",
     "ocNLG", "ocATS", "ocPTE", "ocFIM", "ocDEM", "ocOther",
 };
 
 // The rate slot of each enumerator, from the table.
-template <typename TCurrency, TCurrency TCurrencyRow::*Side>
-constexpr std::array<TMonvera::TRate, 13> RateSlots()
+template <typename TCurrency, TCurrency TCurrencyRow::*Side> constexpr std::array<TMonvera::TRate, 13> RateSlots()
 {
     std::array<TMonvera::TRate, 13> slots{};
     for (const TCurrencyRow& row : kCurrencies)
@@ -109,8 +108,7 @@ void WriteOutputCurrency(TComponent& component, std::string_view storedText)
     AsMonvera(component).SetOutputCurrency(static_cast<TOutputCurrency>(index));
 }
 
-template <void (TMonvera::*Setter)(std::string)>
-void WriteRate(TComponent& component, std::string_view storedText)
+template <void (TMonvera::*Setter)(std::string)> void WriteRate(TComponent& component, std::string_view storedText)
 {
     (AsMonvera(component).*Setter)(std::string(storedText));
 }
@@ -149,8 +147,8 @@ constexpr std::array<TPublishedProperty, 17> kPublishedProperties = {{
 constexpr bool RatePropertiesInSlotOrder()
 {
     for (const TCurrencyRow& row : kCurrencies) {
-        if (row.Rate != TMonvera::RateCount && !IsNamed(kPublishedProperties[3 + row.Rate].Name, "Rate_",
-                                                         CurrencyCode(row.Input)))
+        if (row.Rate != TMonvera::RateCount &&
+            !IsNamed(kPublishedProperties[3 + row.Rate].Name, "Rate_", CurrencyCode(row.Input)))
             return false;
     }
     return true;
@@ -196,15 +194,9 @@ void TMonvera::SetInputValue(double value)
     Recalculate();
 }
 
-std::span<const TPublishedProperty> TMonvera::PublishedProperties() const noexcept
-{
-    return kPublishedProperties;
-}
+std::span<const TPublishedProperty> TMonvera::PublishedProperties() const noexcept { return kPublishedProperties; }
 
-double TMonvera::ReadRate(TRate rate) const
-{
-    return DecimalTextToDouble(FRates[rate]);
-}
+double TMonvera::ReadRate(TRate rate) const { return DecimalTextToDouble(FRates[rate]); }
 
 double TMonvera::InputRate(TInputCurrency currency) const
 {
@@ -231,17 +223,11 @@ void TMonvera::Recalculate()
 
 void TAboutProperty::Edit()
 {
-    const std::string text = std::string(kMakerCopyright) + '\r' + kLicenceNote + '\r' + '\r' + "E-Mail : " +
-                             kMakerEmail + '\r' + "WEB   : " + kMakerWeb;
+    const std::string text = std::string(kMakerCopyright) + '\r' + kLicenceNote + '\r' + '\r' +
+                             "E-Mail : " + kMakerEmail + '\r' + "WEB   : " + kMakerWeb;
     ApplicationMessageBox(text, "TMonvera-Component version 1.00", TMessageBoxKind::Information);
 }
 
-TPropertyAttributes TAboutProperty::GetAttributes()
-{
-    return {paDialog, paReadOnly};
-}
+TPropertyAttributes TAboutProperty::GetAttributes() { return {paDialog, paReadOnly}; }
 
-std::string TAboutProperty::GetValue()
-{
-    return "(About)";
-}
+std::string TAboutProperty::GetValue() { return "(About)"; }

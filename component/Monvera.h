@@ -23,27 +23,31 @@
 #include <string_view>
 
 /// The input side's currencies. Not interchangeable with TOutputCurrency by ordinal.
+// clang-format off
 enum TInputCurrency : std::uint8_t {
     icDEM, icBEF, icESP, icFRF, icIEP, icITL, icLXG, icNLG, icATS, icPTE, icFIM, icEUR, icOther
 };
+// clang-format on
 
 /// The output side's currencies: the euro first, the Deutsche Mark in its place.
+// clang-format off
 enum TOutputCurrency : std::uint8_t {
     ocEUR, ocBEF, ocESP, ocFRF, ocIEP, ocITL, ocLXG, ocNLG, ocATS, ocPTE, ocFIM, ocDEM, ocOther
 };
+// clang-format on
 
 /// The code of a currency as its enumerators, its rate property and the demo's lists write it
 /// ("LXG" for the Luxembourg franc, "Other" for the free currency); empty outside the enumeration.
 constexpr std::string_view CurrencyCode(TInputCurrency currency) noexcept
 {
-    constexpr std::string_view codes[] = {"DEM", "BEF", "ESP", "FRF", "IEP", "ITL", "LXG",
+    constexpr std::string_view codes[] = {"DEM", "BEF", "ESP", "FRF", "IEP", "ITL",  "LXG",
                                           "NLG", "ATS", "PTE", "FIM", "EUR", "Other"};
     return currency <= icOther ? codes[currency] : std::string_view();
 }
 
 constexpr std::string_view CurrencyCode(TOutputCurrency currency) noexcept
 {
-    constexpr std::string_view codes[] = {"EUR", "BEF", "ESP", "FRF", "IEP", "ITL", "LXG",
+    constexpr std::string_view codes[] = {"EUR", "BEF", "ESP", "FRF", "IEP", "ITL",  "LXG",
                                           "NLG", "ATS", "PTE", "FIM", "DEM", "Other"};
     return currency <= ocOther ? codes[currency] : std::string_view();
 }
@@ -127,7 +131,6 @@ public:
     enum TRate : std::uint8_t { DEM, BEF, ESP, FRF, IEP, ITL, LXG, NLG, ATS, PTE, FIM, Other, RateCount };
 
 private:
-
     void SetRate(TRate rate, std::string value);
     double ReadRate(TRate rate) const;
 

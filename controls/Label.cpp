@@ -2,10 +2,7 @@
 
 #include "ClickTracking.h"
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
-{
-    setTextFormat(Qt::PlainText);
-}
+TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -64,19 +64,16 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), ui_(std::make_unique<Ui::TForm
 
 TForm1::~TForm1() = default;
 
-void TForm1::Loaded()
-{
-    Monvera1 = StoredComponent<TMonvera>("Monvera1");
-}
+void TForm1::Loaded() { Monvera1 = StoredComponent<TMonvera>("Monvera1"); }
 
 TForm::THandler TForm1::FindHandler(std::string_view name)
 {
     return HandlerFromTable<TForm1>(name, {
-        {"FormCreate", &TForm1::FormCreate},
-        {"Calculate", &TForm1::Calculate},
-        {"BitBtn1Click", &TForm1::BitBtn1Click},
-        {"StatusBar1Click", &TForm1::StatusBar1Click},
-    });
+                                              {"FormCreate", &TForm1::FormCreate},
+                                              {"Calculate", &TForm1::Calculate},
+                                              {"BitBtn1Click", &TForm1::BitBtn1Click},
+                                              {"StatusBar1Click", &TForm1::StatusBar1Click},
+                                          });
 }
 
 void TForm1::FormCreate(QObject*)
@@ -98,12 +95,6 @@ void TForm1::Calculate(QObject*)
     Edit2->setToolTip(QString::fromStdString(FormatFull(Monvera1->OutputValue())));
 }
 
-void TForm1::BitBtn1Click(QObject*)
-{
-    close();
-}
+void TForm1::BitBtn1Click(QObject*) { close(); }
 
-void TForm1::StatusBar1Click(QObject*)
-{
-    Form2->ShowModal();
-}
+void TForm1::StatusBar1Click(QObject*) { Form2->ShowModal(); }

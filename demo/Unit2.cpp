@@ -62,10 +62,10 @@ TForm2::~TForm2()
 TForm::THandler TForm2::FindHandler(std::string_view name)
 {
     return HandlerFromTable<TForm2>(name, {
-        {"Label5Click", &TForm2::Label5Click},
-        {"Label7Click", &TForm2::Label7Click},
-        {"BitBtn1Click", &TForm2::BitBtn1Click},
-    });
+                                              {"Label5Click", &TForm2::Label5Click},
+                                              {"Label7Click", &TForm2::Label7Click},
+                                              {"BitBtn1Click", &TForm2::BitBtn1Click},
+                                          });
 }
 
 void TForm2::Label5Click(QObject*)
@@ -73,12 +73,6 @@ void TForm2::Label5Click(QObject*)
     ShellExecute(this, "open", std::string("mailto:") + kAuthorEmail, "", "", SW_SHOW);
 }
 
-void TForm2::Label7Click(QObject*)
-{
-    ShellExecute(this, "open", kMakerWeb, "", "", SW_SHOW);
-}
+void TForm2::Label7Click(QObject*) { ShellExecute(this, "open", kMakerWeb, "", "", SW_SHOW); }
 
-void TForm2::BitBtn1Click(QObject*)
-{
-    close();
-}
+void TForm2::BitBtn1Click(QObject*) { close(); }

@@ -1,6 +1,3 @@
 #include "Project1.h"
 
-int main(int argc, char** argv)
-{
-    return RunProject1(argc, argv);
-}
+int main(int argc, char** argv) { return RunProject1(argc, argv); }

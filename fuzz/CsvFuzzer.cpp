@@ -136,8 +136,8 @@ std::string RunCsvMode(std::string_view csv, char delimiter, int column)
     std::FILE* errors = std::fopen("/dev/null", "w");
     const std::string delimiterText(1, delimiter);
     const std::string columnText = std::to_string(column + 1);
-    const std::vector<std::string_view> arguments = {"-f", "EUR", "-t", "EUR", "-c", columnText, "-d",
-                                                     delimiterText, "-k", "-q", "--format", "full"};
+    const std::vector<std::string_view> arguments = {"-f", "EUR",         "-t", "EUR", "-c",       columnText,
+                                                     "-d", delimiterText, "-k", "-q",  "--format", "full"};
     RunMonvera(arguments, {input, output, errors});
     std::fclose(input);
     std::fclose(errors);

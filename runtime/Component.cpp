@@ -30,10 +30,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const noexcept
     return found == components_.end() ? nullptr : *found;
 }
 
-void TComponent::RemoveComponent(TComponent* component) noexcept
-{
-    std::erase(components_, component);
-}
+void TComponent::RemoveComponent(TComponent* component) noexcept { std::erase(components_, component); }
 
 const TPublishedProperty* TComponent::FindPublishedProperty(std::string_view name) const noexcept
 {

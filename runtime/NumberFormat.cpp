@@ -212,10 +212,7 @@ std::string FormatFull(double value, char decimalSeparator)
     return FormatGeneral(value, kFullSignificantDigits, decimalSeparator);
 }
 
-std::string FormatFull(double value)
-{
-    return FormatFull(value, NumberSettings().DecimalSeparator);
-}
+std::string FormatFull(double value) { return FormatFull(value, NumberSettings().DecimalSeparator); }
 
 std::string FormatFixed(double value, int decimals, char decimalSeparator, std::optional<char> thousandSeparator)
 {
@@ -236,7 +233,4 @@ std::string FormatAmount(double value, const TNumberSettings& settings)
     return FormatFixed(value, kAmountDecimals, settings.DecimalSeparator, settings.ThousandSeparator);
 }
 
-std::string FormatAmount(double value)
-{
-    return FormatAmount(value, NumberSettings());
-}
+std::string FormatAmount(double value) { return FormatAmount(value, NumberSettings()); }

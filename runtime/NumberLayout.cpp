@@ -51,8 +51,8 @@ std::string LayoutGeneral(bool negative, TSignificantDigits digits, int signific
     return sign + (fixed ? FixedFromDigits(digits, decimalSeparator) : ScientificFromDigits(digits, decimalSeparator));
 }
 
-std::string LayoutFixed(bool negative, std::string_view integerDigits, std::string_view decimals,
-                        char decimalSeparator, std::optional<char> thousandSeparator)
+std::string LayoutFixed(bool negative, std::string_view integerDigits, std::string_view decimals, char decimalSeparator,
+                        std::optional<char> thousandSeparator)
 {
     const bool allZero = integerDigits.find_first_not_of('0') == std::string_view::npos &&
                          decimals.find_first_not_of('0') == std::string_view::npos;

@@ -27,5 +27,5 @@ std::string LayoutGeneral(bool negative, TSignificantDigits digits, int signific
 /// Fixed notation: `integerDigits` (at least one digit), grouped in threes from the right with
 /// `thousandSeparator` if there is one, then the decimal separator and `decimals` (none and no
 /// separator when `decimals` is empty). A value whose digits are all zero gets no sign.
-std::string LayoutFixed(bool negative, std::string_view integerDigits, std::string_view decimals,
-                        char decimalSeparator, std::optional<char> thousandSeparator);
+std::string LayoutFixed(bool negative, std::string_view integerDigits, std::string_view decimals, char decimalSeparator,
+                        std::optional<char> thousandSeparator);

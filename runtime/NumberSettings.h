@@ -15,10 +15,7 @@ constexpr TNumberSettings BuiltForNumberSettings() noexcept { return {',', '.'};
 
 /// The thousands separator to use where the regional settings give none we can hold: the
 /// full stop, or the comma where the full stop is the decimal separator.
-constexpr char FallbackThousandSeparator(char decimalSeparator) noexcept
-{
-    return decimalSeparator == '.' ? ',' : '.';
-}
+constexpr char FallbackThousandSeparator(char decimalSeparator) noexcept { return decimalSeparator == '.' ? ',' : '.'; }
 
 /// The one rule that turns a platform's separators (UTF-8 text, as the C library, Qt or the
 /// Windows settings give them) into one-byte settings: a single ASCII character is kept; a

@@ -12,7 +12,4 @@ std::size_t EnumeratorIndexFromName(std::string_view text, std::span<const std::
     throw InvalidPropertyValueError();
 }
 
-double DoubleFromStoredText(std::string_view text)
-{
-    return DecimalTextToDouble(text, '.');
-}
+double DoubleFromStoredText(std::string_view text) { return DecimalTextToDouble(text, '.'); }

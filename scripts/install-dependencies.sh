@@ -9,7 +9,7 @@ packages=(
     desktop-file-utils appstream
     xvfb xauth xdotool xclip imagemagick
     dbus at-spi2-core python3-pyatspi
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
 )
 
 missing=()

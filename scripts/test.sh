@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing and runs every check: the build and all its tests (unit, window,
+# Installs what is missing and runs every check: the format, the build and all its tests (unit, window,
 # the real program under Xvfb, the installed package, the desktop files), the same tests
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for
 # FUZZ_SECONDS each (60 by default).
@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export MONVERA_WERROR=ON # the build must stay free of warnings
 
+scripts/format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/sanitize.sh

@@ -91,6 +91,7 @@ void ApplicationTest::initTestCase()
 
 void ApplicationTest::errorBoxText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter") << "'abc' ist kein gültiger Gleitkommawert" << "'abc' ist kein gültiger Gleitkommawert.";
@@ -104,6 +105,7 @@ void ApplicationTest::errorBoxText_data()
     QTest::newRow("hyphen") << "x-" << "x-";
     QTest::newRow("blank") << "x " << "x ";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void ApplicationTest::errorBoxText()
@@ -144,6 +146,7 @@ void ApplicationTest::messageBoxShowsCarriageReturnsAsLineBreaks()
 // through the one rule. Where the data themselves differ, so do the settings.
 void ApplicationTest::numberSettingsFromLocale_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("qt");       // decimal and thousands separator through Qt
     QTest::addColumn<QString>("cLibrary"); // the same through the C library
@@ -154,6 +157,7 @@ void ApplicationTest::numberSettingsFromLocale_data()
     QTest::newRow("de_CH: apostrophe sign, no byte of ours") << "de_CH" << ".," << ".,";
     // CLDR groups Austrian thousands with a no-break space, the C library with a full stop.
     QTest::newRow("de_AT: the data differ") << "de_AT" << ", " << ",.";
+    // clang-format on
 }
 
 void ApplicationTest::numberSettingsFromLocale()

@@ -1,5 +1,5 @@
-#include "CliErrors.h"
 #include "Conversion.h"
+#include "CliErrors.h"
 #include "NumberSettingsScope.h"
 #include "ThrowsWithMessage.h"
 
@@ -44,10 +44,7 @@ std::string Converted(const TConversionCase& row, const TCurrencyTable& table = 
 
 class Conversions : public testing::TestWithParam<TConversionCase> {};
 
-TEST_P(Conversions, GiveTheResultTextOfTheirArithmetic)
-{
-    EXPECT_EQ(Converted(GetParam()), GetParam().Expected);
-}
+TEST_P(Conversions, GiveTheResultTextOfTheirArithmetic) { EXPECT_EQ(Converted(GetParam()), GetParam().Expected); }
 
 constexpr auto kExact = TArithmetic::Exact;
 constexpr auto kDouble = TArithmetic::Double;
@@ -55,6 +52,7 @@ constexpr auto kAmount = TResultFormat::Amount;
 constexpr auto kPlain = TResultFormat::Plain;
 constexpr auto kFull = TResultFormat::Full;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, Conversions, testing::Values(
     //              from   to     amount          result             arithmetic format decimals euro decimals
     // Ties the law rounds away from zero and binary doubles cannot see.
@@ -94,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, Conversions, testing::Values(
     TConversionCase{"luf", "BEF", "100",          "100,00"},
     TConversionCase{"BGN", "DEM", "1",            "1,00"}
 ));
+// clang-format on
 
 TEST(ExactArithmetic, RefusesAmountsBeyondWhatItHoldsByName)
 {

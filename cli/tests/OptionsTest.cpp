@@ -1,5 +1,5 @@
-#include "CliErrors.h"
 #include "Options.h"
+#include "CliErrors.h"
 #include "ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,10 @@ TOptions Parsed(std::vector<std::string_view> arguments) { return ParseOptions(a
 
 TEST(Options, TakeLongAndShortFormsWithAttachedOrSeparateValues)
 {
-    const TOptions options = Parsed({"-fdem", "--to=EUR", "-c", "Betrag", "--header", "-kq", "--decimal", ".",
-                                     "--thousands=,", "--format", "plain", "--decimals=4", "-d", "\\t", "--rate",
-                                     "DEM=2,0", "--arithmetic", "double", "-i", "in.csv", "-o", "out.csv"});
+    const TOptions options =
+        Parsed({"-fdem",         "--to=EUR", "-c",    "Betrag",       "--header", "-kq",    "--decimal", ".",
+                "--thousands=,", "--format", "plain", "--decimals=4", "-d",       "\\t",    "--rate",    "DEM=2,0",
+                "--arithmetic",  "double",   "-i",    "in.csv",       "-o",       "out.csv"});
     EXPECT_EQ(options.From, "dem");
     EXPECT_EQ(options.To, "EUR");
     EXPECT_EQ(options.Column, "Betrag");
@@ -58,6 +59,7 @@ TEST_P(UsageErrors, NameWhatIsWrong)
     EXPECT_THROW_MSG(Parsed(GetParam().Arguments), EUsageError, GetParam().Message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, UsageErrors, testing::Values(
     TUsageCase{{"-f", "DEM"}, "--from und --to sind nötig"},
     TUsageCase{{"-x"}, "unbekannte Option '-x'"},
@@ -82,5 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Cli, UsageErrors, testing::Values(
                "Beträge als Argumente gehen nicht zusammen mit --column oder --input"},
     TUsageCase{{"-f", "DEM", "-t", "EUR", "--header"}, "--header gibt es nur mit --column"}
 ));
+// clang-format on
 
 } // namespace

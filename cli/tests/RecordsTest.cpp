@@ -1,5 +1,5 @@
-#include "GroupedAmount.h"
 #include "Records.h"
+#include "GroupedAmount.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,7 @@ TEST_P(Groupings, AreAcceptedOnlyBetweenGroupsOfThreeIntegerDigits)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, Groupings, testing::Values(
     TGroupingCase{"1.234.567,89", TGrouping::Removed, "1234567,89"},
     TGroupingCase{" -12.345 ",    TGrouping::Removed, " -12345 "},
@@ -105,5 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Cli, Groupings, testing::Values(
     TGroupingCase{".123",         TGrouping::Invalid, ""},
     TGroupingCase{"1.2345",       TGrouping::Invalid, ""}
 ));
+// clang-format on
 
 } // namespace

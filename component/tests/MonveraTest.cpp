@@ -1,5 +1,5 @@
-#include "Errors.h"
 #include "Monvera.h"
+#include "Errors.h"
 #include "NumberSettingsScope.h"
 #include "ThrowsWithMessage.h"
 
@@ -26,7 +26,7 @@ TEST_F(MonveraTest, StartsWithTheBuiltInRatesAndNoResult)
         monvera_.Rate_ATS(), monvera_.Rate_PTE(), monvera_.Rate_FIM(), monvera_.Rate_Other(),
     };
     const std::string builtIn[] = {"1,95583", "40,3399", "166,386", "6,55957", "0,787564", "1936,27",
-                                   "40,3399", "2,20371", "13,7603", "200,482", "5,94573", "0,00"};
+                                   "40,3399", "2,20371", "13,7603", "200,482", "5,94573",  "0,00"};
     for (std::size_t i = 0; i < std::size(rates); ++i)
         EXPECT_EQ(rates[i], builtIn[i]) << i;
     EXPECT_EQ(monvera_.OutputValue(), 0.0);
@@ -68,6 +68,7 @@ TEST_P(Conversion, GoesThroughTheEuro)
     EXPECT_EQ(monvera.OutputValue(), row.Expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Monvera, Conversion, testing::Values(
     //          input    output   amount    result
     TConversion{icDEM,   ocEUR,   100.0,    51.12918811962185},
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Monvera, Conversion, testing::Values(
     TConversion{icEUR,   ocOther, 50.0,     0.0},
     TConversion{static_cast<TInputCurrency>(200), static_cast<TOutputCurrency>(200), 3.0, 3.0}
 ));
+// clang-format on
 
 TEST_F(MonveraTest, EveryWriteRecalculatesAtOnce)
 {
@@ -211,7 +213,8 @@ TEST_F(MonveraTest, StoredTextsWriteThePropertiesAndRecalculate)
 TEST_F(MonveraTest, BadStoredTextsAreReported)
 {
     EXPECT_THROW_MSG(monvera_.WriteStoredProperty("InputCurrency", "ocEUR"), EReadError, "Ungültiger Eigenschaftswert");
-    EXPECT_THROW_MSG(monvera_.WriteStoredProperty("OutputCurrency", "icDEM"), EReadError, "Ungültiger Eigenschaftswert");
+    EXPECT_THROW_MSG(monvera_.WriteStoredProperty("OutputCurrency", "icDEM"), EReadError,
+                     "Ungültiger Eigenschaftswert");
     EXPECT_THROW_MSG(monvera_.WriteStoredProperty("InputValue", "1,5"), EConvertError,
                      "'1,5' ist kein gültiger Gleitkommawert");
     EXPECT_THROW_MSG(monvera_.WriteStoredProperty("Rate_XYZ", "1"), EReadError, "Eigenschaft Rate_XYZ existiert nicht");

@@ -179,6 +179,7 @@ QAccessibleInterface* AccessibleOf(const QString& window, const QString& control
 
 void AboutBoxTest::controlsAreNamedForScreenReaders_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
@@ -197,6 +198,7 @@ void AboutBoxTest::controlsAreNamedForScreenReaders_data()
     QTest::newRow("Label7") << "Form2" << "Label7" << int(QAccessible::Link) << QString::fromUtf8(kMakerName)
                             << "URL " + QString::fromUtf8(kMakerWeb) + " besuchen";
     QTest::newRow("OK") << "Form2" << "BitBtn1" << int(QAccessible::Button) << "OK" << "Fenster schließen";
+    // clang-format on
 }
 
 void AboutBoxTest::controlsAreNamedForScreenReaders()

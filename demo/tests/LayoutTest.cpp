@@ -94,9 +94,11 @@ void LayoutTest::designFontsAreSubstitutedByArialMetricFaces()
 
 void LayoutTest::controlsKeepApartAsDesigned_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::newRow("main window") << "Form1";
     QTest::newRow("About box") << "Form2";
+    // clang-format on
 }
 
 void LayoutTest::controlsKeepApartAsDesigned()
@@ -110,7 +112,8 @@ void LayoutTest::controlsKeepApartAsDesigned()
                 pair.sort();
                 if (kDesignedOverlaps.contains(pair.join('+')))
                     continue;
-                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()), qPrintable(pair.join(" overlaps ")));
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(pair.join(" overlaps ")));
             }
         }
     }
@@ -130,7 +133,8 @@ void LayoutTest::labelsEndBeforeTheNextControl()
             const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
             int limit = parent->width();
             for (const QWidget* other : controls) {
-                if (other != label && other->x() > label->x() && SharesARow(label, other) && other->objectName() != "Label2")
+                if (other != label && other->x() > label->x() && SharesARow(label, other) &&
+                    other->objectName() != "Label2")
                     limit = std::min(limit, other->x());
             }
             // At least one pixel of space between a text and whatever follows it.

@@ -2,10 +2,10 @@
 // picks in the lists, and every error box read and confirmed.
 
 #include "Application.h"
+#include "BitBtn.h"
 #include "MessageBoxWatcher.h"
 #include "Monvera.h"
 #include "NumberSettings.h"
-#include "BitBtn.h"
 #include "StatusBar.h"
 #include "Unit1.h"
 
@@ -121,6 +121,7 @@ void MainWindowTest::startsWithTheStoredValues()
 
 void MainWindowTest::typing_data()
 {
+    // clang-format off
     QTest::addColumn<int>("input");
     QTest::addColumn<int>("output");
     QTest::addColumn<QString>("typed");
@@ -149,6 +150,7 @@ void MainWindowTest::typing_data()
                          << QStringList{NotDecimal("a"), NotDecimal("ab"), NotDecimal("abc")};
     QTest::newRow("spaces around") << kEUR << kToEUR << " 2 " << "2,00" << "2" << QStringList{};
     QTest::newRow("large ITL") << kEUR << kToITL << "1e20" << "1,93626999999999991E23" << "1,93627E23" << QStringList{};
+    // clang-format on
 }
 
 void MainWindowTest::typing()
@@ -239,6 +241,7 @@ void MainWindowTest::decimalPointSettingsRejectTheBuiltInRates()
 
 void MainWindowTest::pasteSizedInput_data()
 {
+    // clang-format off
     const int longest = 32767;
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
@@ -249,6 +252,7 @@ void MainWindowTest::pasteSizedInput_data()
     QTest::newRow("huge exponent") << "1e" + QString(longest - 2, '9') << "0,00" << true;
     QTest::newRow("digits after a decimal mark")
         << "12." + QString(longest - 3, '5') << "12,56" << false;
+    // clang-format on
 }
 
 void MainWindowTest::pasteSizedInput()

@@ -27,7 +27,10 @@ double Apply(const TArithmeticCase& row)
     return row.Operation[0] == '/' ? CheckedDivide(row.Left, row.Right) : CheckedMultiply(row.Left, row.Right);
 }
 
-void PrintTo(const TArithmeticCase& row, std::ostream* os) { *os << row.Left << " " << row.Operation << " " << row.Right; }
+void PrintTo(const TArithmeticCase& row, std::ostream* os)
+{
+    *os << row.Left << " " << row.Operation << " " << row.Right;
+}
 
 class CheckedArithmetic : public testing::TestWithParam<TArithmeticCase> {};
 
@@ -50,6 +53,7 @@ TEST_P(CheckedArithmetic, RaisesWhereIeeeWouldSignal)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(CheckedArithmetic, CheckedArithmetic, testing::Values(
     //              op   left     right    outcome               result
     TArithmeticCase{"/", 100.0,   1.95583, TOutcome::Result,     100.0 / 1.95583},
@@ -69,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(CheckedArithmetic, CheckedArithmetic, testing::Values(
     TArithmeticCase{"*", kInf,    2.0,     TOutcome::Result,     kInf},
     TArithmeticCase{"*", kTiny,   0.5,     TOutcome::Result,     0.0}
 ));
+// clang-format on
 
 TEST(CheckedArithmeticNaN, QuietNaNPassesThroughWithoutError)
 {

@@ -20,7 +20,10 @@ struct TAcceptedText {
 
 std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
 
-void PrintTo(const TAcceptedText& row, std::ostream* os) { *os << "'" << row.Text.substr(0, 40) << "' " << row.Separator; }
+void PrintTo(const TAcceptedText& row, std::ostream* os)
+{
+    *os << "'" << row.Text.substr(0, 40) << "' " << row.Separator;
+}
 
 class AcceptedDecimalText : public testing::TestWithParam<TAcceptedText> {};
 
@@ -33,6 +36,7 @@ TEST_P(AcceptedDecimalText, ReadsTheNearestDouble)
     EXPECT_EQ(std::signbit(reading.Value), std::signbit(row.Expected)) << "'" << row.Text << "'";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DecimalText, AcceptedDecimalText, testing::Values(
     //            text                       separator  value
     TAcceptedText{"1,95583",                 ',',       1.95583},
@@ -61,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(DecimalText, AcceptedDecimalText, testing::Values(
     TAcceptedText{"0," + Repeat('0', 2000) + "1e500", ',', 0.0},
     TAcceptedText{"1" + Repeat('0', 300) + "e-300", ',', 1.0}
 ));
+// clang-format on
 
 TEST(DecimalText, ValuesBeyondTheDoubleRangeReadAsTooLarge)
 {
@@ -87,6 +92,7 @@ TEST_P(RejectedDecimalText, RaisesTheConversionErrorNamingTheWholeText)
                      "'" + row.Text + "' ist kein gültiger Gleitkommawert");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DecimalText, RejectedDecimalText, testing::Values(
     //            text          separator
     TRejectedText{"",           ','},
@@ -112,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(DecimalText, RejectedDecimalText, testing::Values(
     TRejectedText{"1,5",        '.'},
     TRejectedText{"1.2.3",      '.'}
 ));
+// clang-format on
 
 // Found by fuzzing: a NUL byte inside the text. what() ends at the NUL, Message() keeps all.
 TEST(DecimalText, TextWithANulByteIsRejectedAndNamedWhole)
@@ -164,7 +171,8 @@ TEST(DecimalText, ReadsShortTextsToTheDoubleThatFromCharsFinds)
             mantissa += static_cast<char>('0' + random() % 10);
         const auto point = static_cast<std::size_t>(random() % (mantissa.size() + 1));
         const int exponent = static_cast<int>(random() % 61) - 30;
-        const std::string withPoint = mantissa.substr(0, point) + "." + mantissa.substr(point) + "e" + std::to_string(exponent);
+        const std::string withPoint =
+            mantissa.substr(0, point) + "." + mantissa.substr(point) + "e" + std::to_string(exponent);
         std::string withComma = withPoint;
         withComma[point] = ',';
         double expected = 0;

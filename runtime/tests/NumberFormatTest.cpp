@@ -33,6 +33,7 @@ TEST_P(NumberFormats, CutTheExactExpansionAndRoundHalfAwayFromZero)
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NumberFormat, NumberFormats, testing::Values(
     //          value                     amount                          full
     TFormatCase{0.0,                      "0,00",                         "0"},
@@ -67,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(NumberFormat, NumberFormats, testing::Values(
     TFormatCase{-kInf,                    "-INF",                         "-INF"},
     TFormatCase{std::nan(""),             "NAN",                          "NAN"}
 ));
+// clang-format on
 
 TEST(NumberFormat, UsesTheSeparatorsItIsGiven)
 {
@@ -114,6 +116,7 @@ TEST_P(FixedFormats, FollowTheAmountRulesAtAnyNumberOfDecimals)
     EXPECT_EQ(FormatFixed(row.Value, row.Decimals, ',', grouping), row.Expected) << row.Value;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NumberFormat, FixedFormats, testing::Values(
     //         value         decimals grouped  text
     TFixedCase{1936.27,      2,       true,    "1.936,27"},
@@ -126,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(NumberFormat, FixedFormats, testing::Values(
     TFixedCase{-0.0625,      3,       false,   "-0,063"},     // exact tie
     TFixedCase{2e18,         4,       false,   "2E18"}        // general notation beyond 18 digits
 ));
+// clang-format on
 
 } // namespace
 
@@ -136,8 +140,9 @@ namespace {
 std::string ReferenceFixed(double value, int decimals)
 {
     std::array<char, 1500> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                   std::chars_format::fixed, 1100).ptr; // exact for every double
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 1100)
+            .ptr; // exact for every double
     std::string exact(buffer.data(), end);
     const std::size_t point = exact.find('.');
     std::string kept = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
@@ -166,7 +171,8 @@ TEST(FixedFormat, MatchesTheExactExpansionRoundedByHand)
         double value = 0;
         switch (i % 3) {
         case 0: // cents and the like, as typed
-            value = static_cast<double>(random() % 100'000'000'000ULL) / std::pow(10.0, static_cast<double>(random() % 9));
+            value =
+                static_cast<double>(random() % 100'000'000'000ULL) / std::pow(10.0, static_cast<double>(random() % 9));
             break;
         case 1: // binary fractions, where ties are exact
             value = std::ldexp(static_cast<double>(random() % (1ULL << 40)), -static_cast<int>(random() % 50));

@@ -17,7 +17,8 @@ TEnvironmentLookup Environment(std::map<std::string, const char*> variables)
 
 TEST(NumberSettings, LocaleIsChosenByLcAllThenLcNumericThenLang)
 {
-    EXPECT_EQ(ChosenNumericLocale(Environment({{"LC_ALL", "fr_FR"}, {"LC_NUMERIC", "de_DE"}, {"LANG", "it_IT"}})), "fr_FR");
+    EXPECT_EQ(ChosenNumericLocale(Environment({{"LC_ALL", "fr_FR"}, {"LC_NUMERIC", "de_DE"}, {"LANG", "it_IT"}})),
+              "fr_FR");
     EXPECT_EQ(ChosenNumericLocale(Environment({{"LC_ALL", ""}, {"LC_NUMERIC", "de_DE"}, {"LANG", "it_IT"}})), "de_DE");
     EXPECT_EQ(ChosenNumericLocale(Environment({{"LANG", "it_IT"}})), "it_IT");
     EXPECT_EQ(ChosenNumericLocale(Environment({})), "");
@@ -43,12 +44,12 @@ TEST(NumberSettings, OneRuleMakesOneByteSettingsOfAnyPlatformsSeparators)
     for (const TCase& row : {
              TCase{",", ".", ',', '.'},
              TCase{".", ",", '.', ','},
-             TCase{"?", "~", '?', '~'},             // any single ASCII character is kept
-             TCase{",", "\u202F", ',', ' '},        // narrow no-break space (fr_FR)
-             TCase{",", "\u00A0", ',', ' '},        // no-break space (CLDR's de_AT)
-             TCase{",", "\xA0", ',', ' '},          // the same in an 8-bit code page
-             TCase{".", "\u2019", '.', ','},        // de_CH's apostrophe: the fallback
-             TCase{"\u066B", "\u066C", ',', '.'},   // Arabic separators: the built-for ones
+             TCase{"?", "~", '?', '~'},           // any single ASCII character is kept
+             TCase{",", "\u202F", ',', ' '},      // narrow no-break space (fr_FR)
+             TCase{",", "\u00A0", ',', ' '},      // no-break space (CLDR's de_AT)
+             TCase{",", "\xA0", ',', ' '},        // the same in an 8-bit code page
+             TCase{".", "\u2019", '.', ','},      // de_CH's apostrophe: the fallback
+             TCase{"\u066B", "\u066C", ',', '.'}, // Arabic separators: the built-for ones
              TCase{"", "", ',', '.'},
          }) {
         const TNumberSettings settings = NumberSettingsFromSeparators(row.Decimal, row.Thousands);

@@ -2,8 +2,8 @@
 //   monvera_console_host 100      prints   100 DEM = 51,13 EUR
 // Errors are printed with their message, and the program ends with 1.
 
-#include "Monvera.h"
 #include "DecimalText.h"
+#include "Monvera.h"
 #include "NumberFormat.h"
 
 #include <cstdio>

@@ -5,5 +5,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#define EXPECT_THROW_MSG(statement, ExceptionType, message)                                      \
+#define EXPECT_THROW_MSG(statement, ExceptionType, message)                                                            \
     EXPECT_THAT([&] { statement; }, ::testing::ThrowsMessage<ExceptionType>(::testing::StrEq(message)))
