@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing and runs every check: the format, the build and all its tests (unit, window,
-# the real program under Xvfb, the installed package, the desktop files), the same tests
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for
-# FUZZ_SECONDS each (60 by default).
+# Installs what is missing and runs every check: the format, the build (warnings as errors)
+# and all its tests (unit, window, the real program under Xvfb and through AT-SPI, the command
+# line, the installed package, the desktop files), the same tests built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the fuzzers for FUZZ_SECONDS each (60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export MONVERA_WERROR=ON # the build must stay free of warnings
