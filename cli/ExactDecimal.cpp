@@ -46,11 +46,7 @@ bool ShortSignificantPart(const TDecimalTextParts& parts, TSignificantPart& part
     const std::size_t count = parts.IntegerDigits.size() + parts.FractionDigits.size();
     if (count > static_cast<std::size_t>(kExactSignificantDigits))
         return false;
-    std::uint64_t digits = 0;
-    for (char c : parts.IntegerDigits)
-        digits = digits * 10 + static_cast<unsigned>(c - '0');
-    for (char c : parts.FractionDigits)
-        digits = digits * 10 + static_cast<unsigned>(c - '0');
+    std::uint64_t digits = MantissaAsInteger(parts);
     if (digits == 0)
         return true;
     auto last = static_cast<std::int64_t>(count) - 1;

@@ -107,12 +107,7 @@ bool ReadFewDigits(const TDecimalTextParts& parts, double& magnitude) noexcept
     const std::int64_t power = parts.Exponent - static_cast<std::int64_t>(parts.FractionDigits.size());
     if (power < -kExactPowersOfTen || power > kExactPowersOfTen)
         return false;
-    std::uint64_t digits = 0;
-    for (char c : parts.IntegerDigits)
-        digits = digits * 10 + static_cast<unsigned>(c - '0');
-    for (char c : parts.FractionDigits)
-        digits = digits * 10 + static_cast<unsigned>(c - '0');
-    const auto exact = static_cast<double>(digits);
+    const auto exact = static_cast<double>(MantissaAsInteger(parts));
     magnitude = power < 0 ? exact / kPowersOfTen[static_cast<std::size_t>(-power)]
                           : exact * kPowersOfTen[static_cast<std::size_t>(power)];
     return true;
@@ -133,6 +128,16 @@ bool ReadShortText(const TDecimalTextParts& parts, double& magnitude) noexcept
 }
 
 } // namespace
+
+std::uint64_t MantissaAsInteger(const TDecimalTextParts& parts) noexcept
+{
+    std::uint64_t digits = 0;
+    for (char c : parts.IntegerDigits)
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+    for (char c : parts.FractionDigits)
+        digits = digits * 10 + static_cast<unsigned>(c - '0');
+    return digits;
+}
 
 TDecimalTextParts SplitDecimalText(std::string_view text, char decimalSeparator) noexcept
 {

@@ -23,6 +23,10 @@ struct TDecimalTextParts {
     bool HasSeparator = false;
 };
 
+/// The integer and fraction digits as one integer, the separator left out ("1,25" → 125). Only
+/// for at most 19 digits in all, which a 64-bit integer holds.
+std::uint64_t MantissaAsInteger(const TDecimalTextParts& parts) noexcept;
+
 /// Splits text by the syntax above with the given decimal separator. Never throws; linear.
 /// A reader that needs the exact digits (rather than the nearest double) starts here.
 TDecimalTextParts SplitDecimalText(std::string_view text, char decimalSeparator) noexcept;
