@@ -33,6 +33,23 @@ if(NOT output STREQUAL "100,00 DEM = 51,13 EUR\n")
 endif()
 message(STATUS "The installed package builds a host program: ${output}")
 
+# The same host from a plain compiler command with pkg-config's flags, as a Makefile would.
+file(GLOB_RECURSE pc_files ${prefix}/*/monvera.pc)
+list(GET pc_files 0 pc_file)
+get_filename_component(pc_dir ${pc_file} DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+run(pkg-config --cflags --libs monvera)
+separate_arguments(pc_flags UNIX_COMMAND "${output}")
+separate_arguments(extra_flags UNIX_COMMAND "${CXX_FLAGS}")
+if(NOT CXX_COMPILER)
+    set(CXX_COMPILER c++)
+endif()
+run(${CXX_COMPILER} ${extra_flags} ${SOURCE_DIR}/ConsoleHost.cpp ${pc_flags} -o ${WORK_DIR}/pkg-config-host)
+run(${WORK_DIR}/pkg-config-host 100)
+if(NOT output STREQUAL "100,00 DEM = 51,13 EUR\n")
+    message(FATAL_ERROR "The pkg-config host printed '${output}'")
+endif()
+
 # The command-line program comes with its manual page and completion.
 if(WITH_CLI)
     foreach(installed bin/monvera share/man/man1/monvera.1 share/bash-completion/completions/monvera)
