@@ -2,7 +2,7 @@
 include(CMakePackageConfigHelpers)
 
 set(MONVERA_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Monvera)
-install(EXPORT MonveraTargets NAMESPACE Monvera:: DESTINATION ${MONVERA_PACKAGE_DIR})
+install(EXPORT MonveraTargets NAMESPACE Monvera:: DESTINATION ${MONVERA_PACKAGE_DIR} COMPONENT development)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/MonveraConfig.cmake.in
     ${PROJECT_BINARY_DIR}/MonveraConfig.cmake
     INSTALL_DESTINATION ${MONVERA_PACKAGE_DIR})
@@ -10,7 +10,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/MonveraConfigVersion.cmak
     VERSION ${PROJECT_VERSION}
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/MonveraConfig.cmake ${PROJECT_BINARY_DIR}/MonveraConfigVersion.cmake
-    DESTINATION ${MONVERA_PACKAGE_DIR})
+    DESTINATION ${MONVERA_PACKAGE_DIR} COMPONENT development)
 
 # The same for pkg-config (a Makefile or Meson host): monvera.pc, generated from the targets'
 # installed include folder and library names. Its prefix is found from where the file lies, so
@@ -30,4 +30,4 @@ Cflags: -I\${includedir} -std=c++20
 Libs: -L\${libdir} -l$<TARGET_LINKER_FILE_BASE_NAME:monvera_component> \
 -l$<TARGET_LINKER_FILE_BASE_NAME:monvera_designtime> -l$<TARGET_LINKER_FILE_BASE_NAME:monvera_runtime>
 ")
-install(FILES ${PROJECT_BINARY_DIR}/monvera.pc DESTINATION ${MONVERA_PKGCONFIG_DIR})
+install(FILES ${PROJECT_BINARY_DIR}/monvera.pc DESTINATION ${MONVERA_PKGCONFIG_DIR} COMPONENT development)

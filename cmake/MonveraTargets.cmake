@@ -18,7 +18,17 @@ function(monvera_add_portable_library target alias)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON EXPORT_NAME ${alias})
     monvera_enable_warnings(${target})
     install(TARGETS ${target} EXPORT MonveraTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/monvera
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/monvera COMPONENT development
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/monvera)
+endfunction()
+
+# Installs a manual page compressed with gzip -9n, as Debian policy wants (man reads it as it is).
+function(monvera_install_manual_page page section component)
+    get_filename_component(name ${page} NAME)
+    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${page})
+    execute_process(COMMAND gzip -n -9 -c ${CMAKE_CURRENT_SOURCE_DIR}/${page} OUTPUT_FILE ${compressed}
+        COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
 endfunction()

@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool xclip imagemagick
     dbus at-spi2-core python3-pyatspi
     clang-14 libclang-rt-14-dev clang-format-14
+    dpkg-dev lintian
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Installs what is missing and runs every check: the format, the build (warnings as errors)
 # and all its tests (unit, window, the real program under Xvfb and through AT-SPI, the command
 # line, the installed package, the desktop files), the same tests built with AddressSanitizer
-# and UndefinedBehaviorSanitizer, and the fuzzers for FUZZ_SECONDS each (60 by default).
+# and UndefinedBehaviorSanitizer, the fuzzers for FUZZ_SECONDS each (60 by default), and the
+# Debian packages: built, checked by lintian, installed, tried and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export MONVERA_WERROR=ON # the build must stay free of warnings
@@ -12,3 +13,5 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/sanitize.sh
 scripts/fuzz.sh
+scripts/package.sh
+scripts/test-packages.sh

@@ -52,7 +52,7 @@ endif()
 
 # The command-line program comes with its manual page and completion.
 if(WITH_CLI)
-    foreach(installed bin/monvera share/man/man1/monvera.1 share/bash-completion/completions/monvera)
+    foreach(installed bin/monvera share/man/man1/monvera.1.gz share/bash-completion/completions/monvera)
         if(NOT EXISTS ${prefix}/${installed})
             message(FATAL_ERROR "Not installed: ${installed}")
         endif()
