@@ -5,6 +5,7 @@
 #include "Currencies.h"
 #include "NumberSettings.h"
 #include "Options.h"
+#include "Platform.h"
 #include "Progress.h"
 #include "Records.h"
 #include "Streams.h"
@@ -332,7 +333,7 @@ using TOwnedFile = std::unique_ptr<std::FILE, TFileCloser>;
 
 TOwnedFile OpenInput(const std::string& path)
 {
-    TOwnedFile file(std::fopen(path.c_str(), "rb"));
+    TOwnedFile file(OpenForReading(path));
     if (!file)
         throw EInputOutputError(path + ": Eingabe kann nicht geöffnet werden: " + SystemReason());
     return file;

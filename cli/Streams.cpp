@@ -1,58 +1,14 @@
 #include "Streams.h"
 
 #include "CliErrors.h"
+#include "Platform.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t kReadBlock = 1 << 16;
 constexpr std::size_t kWriteBlock = 1 << 16;
-
-// The temporary file of a run in progress, removed if the run is interrupted. One at a time.
-char interruptedOutput[4096];
-
-extern "C" void RemoveOutputAndStop(int signal)
-{
-    if (interruptedOutput[0] != '\0')
-        unlink(interruptedOutput);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void RemoveOnInterrupt(const std::string& path) noexcept
-{
-    if (path.size() >= sizeof interruptedOutput)
-        return;
-    std::memcpy(interruptedOutput, path.c_str(), path.size() + 1);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
-        std::signal(signal, RemoveOutputAndStop);
-}
-
-void ForgetOnInterrupt() noexcept { interruptedOutput[0] = '\0'; }
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// A new file gets the mode an ordinary one would: that of the file it replaces, or what the
-// umask leaves of rw-rw-rw-.
-mode_t ModeFor(const std::string& targetPath)
-{
-    struct stat existing;
-    if (stat(targetPath.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
 
 [[noreturn]] void ThrowFileError(const std::string& name, const char* what)
 {
@@ -63,6 +19,7 @@ mode_t ModeFor(const std::string& targetPath)
 
 TInputBuffer::TInputBuffer(std::FILE* file, std::string name) : file_(file), name_(std::move(name)), buffer_(kReadBlock)
 {
+    UseBinaryMode(file_);
 }
 
 std::string_view TInputBuffer::Available() const noexcept
@@ -115,24 +72,17 @@ TOutputSink::TOutputSink(TOutputSink&& other) noexcept
 
 TOutputSink TOutputSink::ToStandardOutput(std::FILE* standardOutput)
 {
+    UseBinaryMode(standardOutput);
     return TOutputSink(standardOutput, "-", "", "");
 }
 
 TOutputSink TOutputSink::ToFile(const std::string& path)
 {
-    std::string temporary = FolderOf(path) + ".monvera-XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
+    const TFileBeside beside = CreateFileBeside(path);
+    if (beside.File == nullptr)
         ThrowFileError(path, "Ausgabe kann nicht angelegt werden");
-    fchmod(descriptor, ModeFor(path));
-    std::FILE* file = fdopen(descriptor, "wb");
-    if (file == nullptr) {
-        close(descriptor);
-        unlink(temporary.c_str());
-        ThrowFileError(path, "Ausgabe kann nicht angelegt werden");
-    }
-    RemoveOnInterrupt(temporary);
-    return TOutputSink(file, path, temporary, path);
+    RemoveOnInterrupt(beside.Path);
+    return TOutputSink(beside.File, path, beside.Path, path);
 }
 
 TOutputSink::~TOutputSink() { Discard(); }
@@ -142,7 +92,7 @@ void TOutputSink::Discard() noexcept
     if (temporaryPath_.empty())
         return;
     std::fclose(file_);
-    unlink(temporaryPath_.c_str());
+    RemoveFile(temporaryPath_);
     ForgetOnInterrupt();
     temporaryPath_.clear();
 }
@@ -169,9 +119,9 @@ void TOutputSink::Commit()
         return;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!closed || std::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
+    if (!closed || !MoveFileOver(temporaryPath_, targetPath_)) {
         const std::string reason = SystemReason();
-        unlink(temporaryPath_.c_str());
+        RemoveFile(temporaryPath_);
         ForgetOnInterrupt();
         temporaryPath_.clear();
         throw EInputOutputError(name_ + ": Schreiben fehlgeschlagen: " + reason);
@@ -179,23 +129,3 @@ void TOutputSink::Commit()
     ForgetOnInterrupt();
     temporaryPath_.clear();
 }
-
-std::optional<std::uint64_t> RegularFileSize(std::FILE* file)
-{
-    struct stat status;
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return static_cast<std::uint64_t>(status.st_size);
-}
-
-bool IsTerminal(std::FILE* file) { return isatty(fileno(file)) != 0; }
-
-bool SameFile(const std::string& left, const std::string& right)
-{
-    struct stat a, b;
-    if (stat(left.c_str(), &a) != 0 || stat(right.c_str(), &b) != 0)
-        return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-std::string SystemReason() { return std::strerror(errno); }

@@ -67,12 +67,3 @@ private:
     std::string targetPath_;
     std::string buffer_;
 };
-
-/// The size of a regular file open as `file`; nothing for a pipe, a terminal and the like.
-std::optional<std::uint64_t> RegularFileSize(std::FILE* file);
-/// Whether the stream is a terminal.
-bool IsTerminal(std::FILE* file);
-/// Whether two paths name the same existing file.
-bool SameFile(const std::string& left, const std::string& right);
-/// The system's reason for the last failure (errno).
-std::string SystemReason();

@@ -6,7 +6,12 @@ function(monvera_add_gtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} monvera_test_support GTest::gtest_main)
     monvera_enable_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+    # Cross-built suites are listed when the tests run (under the emulator), never while building.
+    if(CMAKE_CROSSCOMPILING)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+    endif()
 endfunction()
 
 # Adds a Qt Test executable run by CTest on the offscreen platform. Extra environment

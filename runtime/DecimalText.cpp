@@ -28,6 +28,8 @@ public:
     explicit TNormalisedNumber(const TDecimalTextParts& parts);
 
     bool IsZero() const noexcept { return length_ == 0; }
+    /// Whether the value rounds to a finite extended-precision number (below about 1.19E4932).
+    bool WithinExtendedRange() const noexcept;
     /// The power of ten of the first significant digit.
     std::int64_t ScientificExponent() const noexcept { return scientificExponent_; }
     template <typename Float> std::errc Convert(Float& value) const noexcept;
@@ -66,6 +68,21 @@ void TNormalisedNumber::Append(std::string_view digits) noexcept
         else if (c != '0')
             truncatedNonZero_ = true;
     }
+}
+
+// The extended (80-bit) range ends where rounding to nearest would give infinity: at
+// (2 - 2^-64) × 2^16383, whose digits begin as below. Decided in decimal, so that no platform's
+// long double (64 bits on some) or from_chars can change the answer.
+constexpr std::int64_t kExtendedLimitExponent = 4932;
+constexpr std::string_view kExtendedLimitDigits = "1189731495357231765053511589829488667966254004695567218956499277";
+
+bool TNormalisedNumber::WithinExtendedRange() const noexcept
+{
+    if (scientificExponent_ != kExtendedLimitExponent)
+        return scientificExponent_ < kExtendedLimitExponent;
+    const std::string_view digits(digits_.data(), length_);
+    // A text that agrees with all the limit's digits given here lies beyond any that matters.
+    return digits.substr(0, kExtendedLimitDigits.size()) < kExtendedLimitDigits;
 }
 
 template <typename Float> std::errc TNormalisedNumber::Convert(Float& value) const noexcept
@@ -199,8 +216,7 @@ TDecimalTextReading ReadDecimalText(std::string_view text, char decimalSeparator
         return Signed(parts.Negative, value);
     if (number.ScientificExponent() < 0)
         return Signed(parts.Negative, 0.0); // underflow: quietly zero
-    long double extended = 0.0L;
-    if (number.Convert(extended) == std::errc())
+    if (number.WithinExtendedRange())
         return {TDecimalTextStatus::TooLargeForDouble, 0.0};
     return {TDecimalTextStatus::NotDecimalText, 0.0};
 }

@@ -30,6 +30,13 @@ TNumberSettings NumberSettingsFromSeparators(std::string_view decimalSeparator,
 /// uses the new values.
 TNumberSettings& NumberSettings();
 
+/// The user's regional number settings, through NumberSettingsFromSeparators: the one place
+/// where the run-time layer asks the platform. On Windows, the separators of the user's
+/// regional settings (GetLocaleInfoEx); elsewhere those of the locale that the environment of
+/// this process chooses.
+TNumberSettings RegionalNumberSettings();
+
+#ifndef _WIN32
 /// Looks up an environment variable; returns nullptr when it is not set.
 using TEnvironmentLookup = std::function<const char*(const char* name)>;
 
@@ -44,7 +51,4 @@ bool IsNeutralLocale(std::string_view localeName) noexcept;
 /// NumberSettingsFromSeparators. Neutral names and names the machine has no data for give the
 /// built-for settings.
 TNumberSettings NumberSettingsOfLocale(std::string_view localeName);
-
-/// The user's regional number settings, as chosen by the environment of this process: the one
-/// place where the run-time layer asks the platform.
-TNumberSettings RegionalNumberSettings();
+#endif

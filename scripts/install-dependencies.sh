@@ -11,6 +11,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi
     clang-14 libclang-rt-14-dev clang-format-14
     dpkg-dev lintian
+    g++-mingw-w64-x86-64-posix googletest wine64 zip
 )
 
 missing=()

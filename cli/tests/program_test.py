@@ -4,6 +4,7 @@ and its message, file outputs that stay untouched on failure, and the progress l
 pseudo-terminal.
 
     program_test.py PROGRAM [ARGUMENT …]     (the command that starts monvera)
+    PROGRAM_TEST_SELECTION="GoldenFiles …"    runs only those classes or tests
 """
 import os
 import pty
@@ -264,4 +265,5 @@ if __name__ == "__main__":
     COMMAND = sys.argv[1:]
     if not COMMAND:
         sys.exit(__doc__)
-    unittest.main(argv=sys.argv[:1], verbosity=1)
+    # PROGRAM_TEST_SELECTION names the classes or tests to run, where not all of them apply.
+    unittest.main(argv=sys.argv[:1] + os.environ.get("PROGRAM_TEST_SELECTION", "").split(), verbosity=1)

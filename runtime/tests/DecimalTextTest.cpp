@@ -69,10 +69,15 @@ INSTANTIATE_TEST_SUITE_P(DecimalText, AcceptedDecimalText, testing::Values(
 
 TEST(DecimalText, ValuesBeyondTheDoubleRangeReadAsTooLarge)
 {
-    for (const std::string& text : std::vector<std::string>{"1e309", "1e500", "-1e4932", "1" + Repeat('0', 1000)}) {
+    for (const std::string& text : std::vector<std::string>{"1e309", "1e500", "-1e4932", "1" + Repeat('0', 1000),
+                                                            "1,18973149535723176502e4932",      // the extended maximum
+                                                            "1,1897314953572317650535e4932"}) { // just below the limit
         EXPECT_EQ(ReadDecimalText(text, ',').Status, TDecimalTextStatus::TooLargeForDouble) << text;
         EXPECT_THROW_MSG(DecimalTextToDouble(text, ','), EOverflow, "Gleitkommaüberlauf");
     }
+    // Beyond the extended range the text is no number at all, on every platform alike.
+    for (const std::string& text : std::vector<std::string>{"1,18973149535723176506e4932", "1,2e4932", "1e4933"})
+        EXPECT_EQ(ReadDecimalText(text, ',').Status, TDecimalTextStatus::NotDecimalText) << text;
 }
 
 struct TRejectedText {

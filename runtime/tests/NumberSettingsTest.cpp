@@ -7,6 +7,8 @@
 
 namespace {
 
+#ifndef _WIN32 // the C library's locale choice; Windows asks the user's regional settings
+
 TEnvironmentLookup Environment(std::map<std::string, const char*> variables)
 {
     return [variables = std::move(variables)](const char* name) -> const char* {
@@ -32,6 +34,8 @@ TEST(NumberSettings, NeutralOrUnknownLocalesGiveTheBuiltForSettings)
         EXPECT_EQ(settings.ThousandSeparator, '.') << name;
     }
 }
+
+#endif
 
 TEST(NumberSettings, OneRuleMakesOneByteSettingsOfAnyPlatformsSeparators)
 {

@@ -1,0 +1,97 @@
+#include "Platform.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+char interruptedOutput[4096]; // what the signal handler removes; empty for nothing
+
+extern "C" void RemoveOutputAndStop(int signal)
+{
+    if (interruptedOutput[0] != '\0')
+        unlink(interruptedOutput);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A new file gets the mode an ordinary one would: that of the file it replaces, or what the
+// umask leaves of rw-rw-rw-.
+mode_t ModeFor(const std::string& targetPath)
+{
+    struct stat existing;
+    if (stat(targetPath.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+TFileBeside CreateFileBeside(const std::string& path)
+{
+    std::string temporary = FolderOf(path) + ".monvera-XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        return {};
+    fchmod(descriptor, ModeFor(path));
+    std::FILE* file = fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        const int error = errno;
+        close(descriptor);
+        unlink(temporary.c_str());
+        errno = error;
+        return {};
+    }
+    return {file, temporary};
+}
+
+bool MoveFileOver(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+void RemoveFile(const std::string& path) noexcept { unlink(path.c_str()); }
+
+void RemoveOnInterrupt(const std::string& path) noexcept
+{
+    if (path.size() >= sizeof interruptedOutput)
+        return;
+    std::memcpy(interruptedOutput, path.c_str(), path.size() + 1);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        std::signal(signal, RemoveOutputAndStop);
+}
+
+void ForgetOnInterrupt() noexcept { interruptedOutput[0] = '\0'; }
+
+void UseBinaryMode(std::FILE*) noexcept {} // POSIX streams translate nothing
+
+std::optional<std::uint64_t> RegularFileSize(std::FILE* file)
+{
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+bool IsTerminal(std::FILE* file) { return isatty(fileno(file)) != 0; }
+
+bool SameFile(const std::string& left, const std::string& right)
+{
+    struct stat a, b;
+    if (stat(left.c_str(), &a) != 0 || stat(right.c_str(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::string SystemReason() { return std::strerror(errno); }
