@@ -55,8 +55,8 @@ TFileBeside CreateFileBeside(const std::string& path)
     // A name of our own: the process id and a counter, created only if it does not exist yet.
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = FolderOf(path) + ".monvera-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                      std::to_string(counter++);
+        const std::string candidate =
+            FolderOf(path) + ".monvera-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++);
         int descriptor = -1;
         if (_wsopen_s(&descriptor, Wide(candidate).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
                       _S_IREAD | _S_IWRITE) != 0) {
