@@ -55,14 +55,14 @@ enum class TOptionId {
 };
 // clang-format on
 
-struct TOptionSpec {
+struct TKnownOption {
     std::string_view Long;
     char Short; // '\0' for none
     bool TakesValue;
     TOptionId Id;
 };
 
-constexpr TOptionSpec kOptionSpecs[] = {
+constexpr TKnownOption kKnownOptions[] = {
     {"from", 'f', true, TOptionId::From},
     {"to", 't', true, TOptionId::To},
     {"rate", '\0', true, TOptionId::Rate},
@@ -84,20 +84,20 @@ constexpr TOptionSpec kOptionSpecs[] = {
     {"version", 'V', false, TOptionId::Version},
 };
 
-const TOptionSpec* FindLong(std::string_view name)
+const TKnownOption* FindLong(std::string_view name)
 {
-    for (const TOptionSpec& spec : kOptionSpecs) {
-        if (spec.Long == name)
-            return &spec;
+    for (const TKnownOption& option : kKnownOptions) {
+        if (option.Long == name)
+            return &option;
     }
     return nullptr;
 }
 
-const TOptionSpec* FindShort(char name)
+const TKnownOption* FindShort(char name)
 {
-    for (const TOptionSpec& spec : kOptionSpecs) {
-        if (spec.Short == name)
-            return &spec;
+    for (const TKnownOption& option : kKnownOptions) {
+        if (option.Short == name)
+            return &option;
     }
     return nullptr;
 }
@@ -157,24 +157,24 @@ std::pair<std::string, std::string> RateAssignment(std::string_view value)
     return {std::string(value.substr(0, equals)), std::string(value.substr(equals + 1))};
 }
 
-void Apply(TOptions& options, const TOptionSpec& spec, std::string_view value)
+void Apply(TOptions& options, const TKnownOption& option, std::string_view value)
 {
     static constexpr std::pair<std::string_view, TArithmetic> kArithmetics[] = {{"exact", TArithmetic::Exact},
                                                                                 {"double", TArithmetic::Double}};
     static constexpr std::pair<std::string_view, TResultFormat> kFormats[] = {
         {"amount", TResultFormat::Amount}, {"plain", TResultFormat::Plain}, {"full", TResultFormat::Full}};
     // clang-format off
-    switch (spec.Id) {
+    switch (option.Id) {
     case TOptionId::From: options.From = value; break;
     case TOptionId::To: options.To = value; break;
     case TOptionId::Rate: options.Rates.push_back(RateAssignment(value)); break;
     case TOptionId::List: options.List = true; break;
-    case TOptionId::Arithmetic: options.Arithmetic = Choice(spec.Long, value, kArithmetics); break;
-    case TOptionId::EuroDecimals: options.EuroDecimals = IntegerIn(spec.Long, value, 3, 18); break;
-    case TOptionId::Decimal: options.DecimalSeparator = NumberSeparator(spec.Long, value); break;
-    case TOptionId::Thousands: options.ThousandSeparator = NumberSeparator(spec.Long, value); break;
-    case TOptionId::Format: options.Format = Choice(spec.Long, value, kFormats); break;
-    case TOptionId::Decimals: options.Decimals = IntegerIn(spec.Long, value, 0, 6); break;
+    case TOptionId::Arithmetic: options.Arithmetic = Choice(option.Long, value, kArithmetics); break;
+    case TOptionId::EuroDecimals: options.EuroDecimals = IntegerIn(option.Long, value, 3, 18); break;
+    case TOptionId::Decimal: options.DecimalSeparator = NumberSeparator(option.Long, value); break;
+    case TOptionId::Thousands: options.ThousandSeparator = NumberSeparator(option.Long, value); break;
+    case TOptionId::Format: options.Format = Choice(option.Long, value, kFormats); break;
+    case TOptionId::Decimals: options.Decimals = IntegerIn(option.Long, value, 0, 6); break;
     case TOptionId::Column: options.Column = value; break;
     case TOptionId::Delimiter: options.Delimiter = FieldDelimiter(value); break;
     case TOptionId::Header: options.Header = true; break;
@@ -218,11 +218,11 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
     TOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        auto valueFor = [&](const TOptionSpec& spec, std::string_view attached) -> std::string_view {
-            if (!attached.empty() || !spec.TakesValue)
+        auto valueFor = [&](const TKnownOption& option, std::string_view attached) -> std::string_view {
+            if (!attached.empty() || !option.TakesValue)
                 return attached;
             if (++i == arguments.size())
-                throw EUsageError("--" + std::string(spec.Long) + " braucht einen Wert");
+                throw EUsageError("--" + std::string(option.Long) + " braucht einen Wert");
             return arguments[i];
         };
         if (argument == "--") {
@@ -234,26 +234,27 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
             const std::size_t equals = argument.find('=');
             const std::string_view name =
                 argument.substr(2, equals == std::string_view::npos ? argument.npos : equals - 2);
-            const TOptionSpec* spec = FindLong(name);
-            if (spec == nullptr)
+            const TKnownOption* option = FindLong(name);
+            if (option == nullptr)
                 throw EUsageError("unbekannte Option " + Quoted(argument.substr(0, equals)));
-            if (equals != std::string_view::npos && !spec->TakesValue)
+            if (equals != std::string_view::npos && !option->TakesValue)
                 throw EUsageError("--" + std::string(name) + " nimmt keinen Wert");
             if (equals != std::string_view::npos && equals + 1 == argument.size())
                 throw EUsageError("--" + std::string(name) + " braucht einen Wert");
-            Apply(options, *spec, valueFor(*spec, equals == std::string_view::npos ? "" : argument.substr(equals + 1)));
+            Apply(options, *option,
+                  valueFor(*option, equals == std::string_view::npos ? "" : argument.substr(equals + 1)));
             continue;
         }
         if (argument.size() > 1 && argument[0] == '-' && !IsNegativeAmount(argument)) {
             for (std::size_t j = 1; j < argument.size(); ++j) {
-                const TOptionSpec* spec = FindShort(argument[j]);
-                if (spec == nullptr)
+                const TKnownOption* option = FindShort(argument[j]);
+                if (option == nullptr)
                     throw EUsageError("unbekannte Option " + Quoted(std::string("-") + argument[j]));
-                if (spec->TakesValue) {
-                    Apply(options, *spec, valueFor(*spec, argument.substr(j + 1)));
+                if (option->TakesValue) {
+                    Apply(options, *option, valueFor(*option, argument.substr(j + 1)));
                     break;
                 }
-                Apply(options, *spec, "");
+                Apply(options, *option, "");
             }
             continue;
         }
