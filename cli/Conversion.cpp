@@ -79,8 +79,6 @@ class TDoubleConverter : public TAmountConverter {
 public:
     explicit TDoubleConverter(const TConversionRules& rules) : rules_(rules)
     {
-        ExactRate(rules.From->Code, rules.From->RateText); // the same rates as exact mode accepts
-        ExactRate(rules.To->Code, rules.To->RateText);
         const bool throughTwo = !rules.From->Input && !rules.To->Output;
         TMonvera& first = AddStage();
         SetInput(first, *rules.From);

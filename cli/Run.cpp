@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "Conversion.h"
 #include "Currencies.h"
+#include "DecimalText.h"
 #include "NumberSettings.h"
 #include "Options.h"
 #include "Platform.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr std::string_view kVersion = "monvera 1.0.0.0\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(std::string_view text) noexcept
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
 
 // Reports bad records as "monvera: FILE:RECORD: [Spalte N: ]message" and counts them.
 class TErrorReport {
@@ -170,7 +166,7 @@ bool TRecordConverter::ConvertLines()
         const std::string_view data = input_.Available();
         const std::string_view content = data.substr(0, line.ContentEnd);
         std::string& out = output_.Buffer();
-        if (IsBlank(content))
+        if (IsBlankText(content))
             out += content;
         else if (!ConvertField(content, std::nullopt, out) && !options_.KeepGoing)
             return false; // a bad amount leaves an empty line with --keep-going
@@ -242,7 +238,7 @@ bool TRecordConverter::ConvertCsvRecord(std::string_view bytes, const TCsvRecord
         return true;
     }
     const std::string text = CsvFieldText(bytes.substr(field.Begin, field.End - field.Begin));
-    if (IsBlank(text)) {
+    if (IsBlankText(text)) {
         output_.Buffer() += bytes;
         return true;
     }
@@ -304,7 +300,7 @@ int ConvertArguments(const TOptions& options, TAmountConverter& converter, const
     for (std::size_t i = 0; i < options.Amounts.size(); ++i) {
         const std::string& amount = options.Amounts[i];
         std::string& out = output.Buffer();
-        if (IsBlank(amount)) {
+        if (IsBlankText(amount)) {
             out += amount;
         } else {
             errors.CountAttempt();

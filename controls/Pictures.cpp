@@ -7,8 +7,7 @@ namespace {
 
 constexpr qreal kDoubleSizeFrom = 1.5;
 
-} // namespace
-
+// The @2x twin's path: ":/images/door.xpm" → ":/images/door@2x.png".
 QString DoubleSizePath(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf('.');
@@ -16,6 +15,8 @@ QString DoubleSizePath(const QString& path)
     const QString stem = dot > slash ? path.left(dot) : path;
     return stem + "@2x.png";
 }
+
+} // namespace
 
 QPixmap PictureForScreen(const QString& path)
 {

@@ -9,6 +9,3 @@
 /// The picture at `path`, or its @2x twin when the application's screens are scaled (its
 /// device pixel ratio set, so that it takes the same space).
 QPixmap PictureForScreen(const QString& path);
-
-/// The @2x twin's path: ":/images/door.xpm" → ":/images/door@2x.png".
-QString DoubleSizePath(const QString& path);

@@ -7,7 +7,6 @@
 #include "ExactDecimal.h"
 #include "Run.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -90,11 +89,6 @@ std::string Unquoted(std::string_view raw)
     return text;
 }
 
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 // The same decimal value, or both zero.
 bool SameValue(const TExactDecimal& a, const TExactDecimal& b)
 {
@@ -107,7 +101,7 @@ void CheckConvertedField(std::string_view rawIn, std::string_view rawOut, bool u
 {
     const std::string in = Unquoted(rawIn);
     const std::string out = Unquoted(rawOut);
-    if (!unclosed && IsBlank(in)) {
+    if (!unclosed && IsBlankText(in)) {
         if (rawIn != rawOut)
             Fail("a blank field changed", rawIn);
         return;

@@ -146,6 +146,11 @@ bool ReadShortText(const TDecimalTextParts& parts, double& magnitude) noexcept
 
 } // namespace
 
+bool IsBlankText(std::string_view text) noexcept
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 std::uint64_t MantissaAsInteger(const TDecimalTextParts& parts) noexcept
 {
     std::uint64_t digits = 0;

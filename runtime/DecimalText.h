@@ -23,6 +23,10 @@ struct TDecimalTextParts {
     bool HasSeparator = false;
 };
 
+/// True when nothing but blanks and control characters (every character up to and including
+/// the space) is in the text: an amount left out rather than one to read.
+bool IsBlankText(std::string_view text) noexcept;
+
 /// The integer and fraction digits as one integer, the separator left out ("1,25" → 125). Only
 /// for at most 19 digits in all, which a 64-bit integer holds.
 std::uint64_t MantissaAsInteger(const TDecimalTextParts& parts) noexcept;

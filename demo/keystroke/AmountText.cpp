@@ -11,15 +11,10 @@ std::string AmountTextForReading(std::string_view typed)
     return copy;
 }
 
-bool IsBlankAmount(std::string_view text) noexcept
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 std::optional<double> TypedAmount(std::string_view typed)
 {
     const std::string amount = AmountTextForReading(typed);
-    if (IsBlankAmount(amount))
+    if (IsBlankText(amount))
         return std::nullopt;
     return DecimalTextToDouble(amount);
 }

@@ -10,12 +10,8 @@
 /// means the decimal mark, whatever the number settings say.
 std::string AmountTextForReading(std::string_view typed);
 
-/// True when nothing but blanks and control characters (every character up to and including
-/// the space) is left: then the previous amount stays in force.
-bool IsBlankAmount(std::string_view text) noexcept;
-
 /// The amount the typed text stands for, read under the process-wide number settings: the
-/// copy with full stops made commas, tested for blanks (nothing, and the previous amount stays
-/// in force) and read as it is, untrimmed. Throws what DecimalTextToDouble throws, naming the
+/// copy with full stops made commas, tested for blanks (IsBlankText: nothing, and the previous
+/// amount stays in force) and read as it is, untrimmed. Throws what DecimalTextToDouble throws, naming the
 /// rewritten copy.
 std::optional<double> TypedAmount(std::string_view typed);
