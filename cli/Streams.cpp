@@ -91,7 +91,9 @@ void TOutputSink::Discard() noexcept
 {
     if (temporaryPath_.empty())
         return;
-    std::fclose(file_);
+    if (file_ != nullptr)
+        std::fclose(file_);
+    file_ = nullptr;
     RemoveFile(temporaryPath_);
     ForgetOnInterrupt();
     temporaryPath_.clear();
@@ -121,9 +123,7 @@ void TOutputSink::Commit()
     file_ = nullptr;
     if (!closed || !MoveFileOver(temporaryPath_, targetPath_)) {
         const std::string reason = SystemReason();
-        RemoveFile(temporaryPath_);
-        ForgetOnInterrupt();
-        temporaryPath_.clear();
+        Discard();
         throw EInputOutputError(name_ + ": Schreiben fehlgeschlagen: " + reason);
     }
     ForgetOnInterrupt();
