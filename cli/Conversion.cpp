@@ -170,10 +170,9 @@ std::optional<TExactQuotient> ConvertExactly(const TExactDecimal& amount, const 
         }
     }
     if (outputRate != nullptr) {
-        const auto numerator = CheckedProduct(quotient.Numerator, outputRate->Significand);
-        if (!numerator)
-            return std::nullopt;
-        quotient.Numerator = *numerator;
+        const TUInt128 factor = quotient.Numerator.Low; // an amount's digits or a euro amount's units
+        const auto narrow = CheckedProduct(factor, outputRate->Significand);
+        quotient.Numerator = narrow ? TUInt256(*narrow) : WideProduct(factor, outputRate->Significand);
         quotient.Exponent += outputRate->Exponent;
     }
     return quotient;

@@ -73,14 +73,71 @@ TSignificantPart SignificantPart(const TDecimalTextParts& parts) noexcept
 
 // Whether left × 10^leftPower ≥ right × 10^rightPower, for values whose scaled sizes are close
 // enough that the smaller power can be lifted without overflow.
-bool AtLeast(TUInt128 left, int leftPower, TUInt128 right, int rightPower)
+bool AtLeast(const TUInt256& left, int leftPower, const TUInt256& right, int rightPower)
 {
+    if (left.FitsIn128() && right.FitsIn128()) {
+        if (leftPower >= rightPower) {
+            const auto lifted = CheckedScale(left.Low, leftPower - rightPower);
+            return !lifted || *lifted >= right.Low;
+        }
+        const auto lifted = CheckedScale(right.Low, rightPower - leftPower);
+        return lifted && left.Low >= *lifted;
+    }
     if (leftPower >= rightPower) {
         const auto lifted = CheckedScale(left, leftPower - rightPower);
         return !lifted || *lifted >= right;
     }
     const auto lifted = CheckedScale(right, rightPower - leftPower);
     return lifted && left >= *lifted;
+}
+
+// Half away from zero on the magnitude: a remainder of half the divisor or more rounds up.
+template <typename TUnsigned> constexpr bool RoundsUp(const TUnsigned& remainder, const TUnsigned& divisor) noexcept
+{
+    return remainder >= divisor - remainder;
+}
+
+// numerator / denominator rounded, in the narrowest type that holds both.
+std::optional<TUInt128> RoundedQuotient(TUInt128 numerator, TUInt128 denominator) noexcept
+{
+    constexpr TUInt128 kWord = ~std::uint64_t(0);
+    if (numerator <= kWord && denominator <= kWord) { // the common case, without a library call
+        const auto n = static_cast<std::uint64_t>(numerator), d = static_cast<std::uint64_t>(denominator);
+        return TUInt128(n / d + (RoundsUp(n % d, d) ? 1 : 0));
+    }
+    return numerator / denominator + (RoundsUp(numerator % denominator, denominator) ? 1 : 0);
+}
+
+std::optional<TUInt128> RoundedQuotient(const TUInt256& numerator, const TUInt256& denominator) noexcept
+{
+    const TWideDivision division = WideDivide(numerator, denominator);
+    if (!division.Quotient.FitsIn128())
+        return std::nullopt;
+    if (!RoundsUp(division.Remainder, denominator))
+        return division.Quotient.Low;
+    if (division.Quotient.Low == ~TUInt128(0))
+        return std::nullopt;
+    return division.Quotient.Low + 1;
+}
+
+// Numerator × 10^shift / denominator (a negative shift lifts the denominator), in 128 bits
+// where everything fits.
+std::optional<TUInt128> ScaledRoundedQuotient(const TUInt256& numerator, TUInt128 denominator, int shift)
+{
+    if (numerator.FitsIn128()) {
+        const auto scaled = CheckedScale(shift >= 0 ? numerator.Low : denominator, shift >= 0 ? shift : -shift);
+        if (scaled)
+            return shift >= 0 ? RoundedQuotient(*scaled, denominator) : RoundedQuotient(numerator.Low, *scaled);
+    }
+    if (shift >= 0) {
+        const auto scaled = CheckedScale(numerator, shift);
+        return scaled ? RoundedQuotient(*scaled, TUInt256(denominator)) : std::nullopt;
+    }
+    const auto scaled = CheckedScale(TUInt256(denominator), -shift);
+    // A denominator beyond 2^256 is more than twice any numerator below 2^255.
+    if (!scaled)
+        return numerator.High >> 127 == 0 ? std::optional<TUInt128>(0) : std::nullopt;
+    return RoundedQuotient(numerator, *scaled);
 }
 
 // Fits the significant digits into the exponent range by shrinking the exponent; only the
@@ -120,31 +177,7 @@ std::optional<TExactDecimal> ExactDecimalFromParts(const TDecimalTextParts& part
 
 std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int position)
 {
-    TUInt128 numerator = quotient.Numerator;
-    TUInt128 denominator = quotient.Denominator;
-    const int shift = quotient.Exponent - position;
-    if (shift >= 0) {
-        const auto scaled = CheckedScale(numerator, shift);
-        if (!scaled)
-            return std::nullopt;
-        numerator = *scaled;
-    } else {
-        const auto scaled = CheckedScale(denominator, -shift);
-        // A denominator beyond 2^128 is more than twice any numerator below 2^127.
-        if (!scaled)
-            return numerator < (TUInt128(1) << 127) ? std::optional<TUInt128>(0) : std::nullopt;
-        denominator = *scaled;
-    }
-    constexpr TUInt128 kWord = ~std::uint64_t(0);
-    if (numerator <= kWord && denominator <= kWord) { // the common case, without a library call
-        const auto units = static_cast<std::uint64_t>(numerator) / static_cast<std::uint64_t>(denominator);
-        const auto remainder = static_cast<std::uint64_t>(numerator) % static_cast<std::uint64_t>(denominator);
-        return remainder >= static_cast<std::uint64_t>(denominator) - remainder ? units + 1 : units;
-    }
-    const TUInt128 units = numerator / denominator;
-    const TUInt128 remainder = numerator % denominator;
-    // Half away from zero on the magnitude: a remainder of half the divisor or more rounds up.
-    return remainder >= denominator - remainder ? units + 1 : units;
+    return ScaledRoundedQuotient(quotient.Numerator, quotient.Denominator, quotient.Exponent - position);
 }
 
 int LeadingPosition(const TExactQuotient& quotient)
@@ -153,7 +186,8 @@ int LeadingPosition(const TExactQuotient& quotient)
     const int denominatorDigits = DecimalDigitCount(quotient.Denominator);
     // The magnitude over 10^estimate lies between 1/10 and 10.
     const int estimate = numeratorDigits - denominatorDigits + quotient.Exponent;
-    const bool reachesEstimate = AtLeast(quotient.Numerator, denominatorDigits, quotient.Denominator, numeratorDigits);
+    const bool reachesEstimate =
+        AtLeast(quotient.Numerator, denominatorDigits, TUInt256(quotient.Denominator), numeratorDigits);
     return reachesEstimate ? estimate : estimate - 1;
 }
 
@@ -180,8 +214,8 @@ std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int 
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
     const std::size_t integerCount = digits.size() - static_cast<std::size_t>(decimals);
-    if (integerCount > static_cast<std::size_t>(kAmountMaxIntegerDigits))
-        return FormatExactGeneral(quotient, kAmountMaxIntegerDigits, decimalSeparator);
+    if (integerCount > static_cast<std::size_t>(kExactMaxResultIntegerDigits))
+        return std::nullopt;
     const std::string_view all(digits);
     return LayoutFixed(quotient.Negative, all.substr(0, integerCount), all.substr(integerCount), decimalSeparator,
                        thousandSeparator);

@@ -7,7 +7,7 @@
 // (18 digits at any scale from 1E-18 to 1E18). Anything beyond is refused, never rounded.
 
 #include "DecimalText.h"
-#include "Int128.h"
+#include "Int256.h"
 
 #include <optional>
 #include <string>
@@ -26,14 +26,15 @@ constexpr int kExactSignificantDigits = 18;
 /// not valid or the value is beyond what an exact decimal holds.
 std::optional<TExactDecimal> ExactDecimalFromParts(const TDecimalTextParts& parts);
 
-/// (-1)^Negative × Numerator × 10^Exponent / Denominator, with Denominator > 0.
+/// (-1)^Negative × Numerator × 10^Exponent / Denominator, with Denominator > 0. The numerator
+/// is wide enough for a euro amount rounded to 18 decimals times an 18-digit rate.
 struct TExactQuotient {
     bool Negative = false;
-    TUInt128 Numerator = 0;
+    TUInt256 Numerator = 0;
     TUInt128 Denominator = 1;
     int Exponent = 0;
 
-    bool IsZero() const noexcept { return Numerator == 0; }
+    bool IsZero() const noexcept { return Numerator.IsZero(); }
 };
 
 /// The count K of units of 10^position nearest to the quotient's magnitude, ties away from zero:
@@ -43,9 +44,12 @@ std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int positio
 /// The power of ten of the first significant digit of a non-zero quotient.
 int LeadingPosition(const TExactQuotient& quotient);
 
-/// Fixed notation rounded to `decimals` places, the layout of the double formats (a result
-/// with more than 18 integer digits in general notation with 18 significant digits). Nothing
-/// when the rounding does not fit.
+/// The most integer digits that a result in fixed notation has.
+constexpr int kExactMaxResultIntegerDigits = 32;
+
+/// Fixed notation rounded to `decimals` places (0 to 6), in the layout of the double formats but
+/// with every digit, however many integer digits there are. Nothing beyond
+/// kExactMaxResultIntegerDigits.
 std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,
                                             std::optional<char> thousandSeparator);
 

@@ -76,12 +76,17 @@ INSTANTIATE_TEST_SUITE_P(Cli, Conversions, testing::Values(
     TConversionCase{"EUR", "EUR", "-0,001",       "0,00"},           // rounds to zero: no sign
     TConversionCase{"EUR", "EUR", "-0,001",       "0,00",            kDouble},
     TConversionCase{"EUR", "EUR", "1.234.567,891", "1.234.567,89"},
-    // Decimals, grouping, and general notation past 18 integer digits.
+    // Decimals, grouping, and every digit of results past 18 integer digits.
     TConversionCase{"EUR", "EUR", "2,5",          "3",               kExact,  kAmount, 0},
     TConversionCase{"EUR", "EUR", "-2,5",         "-3",              kExact,  kAmount, 0},
     TConversionCase{"DEM", "EUR", "1",            "0,511292",        kExact,  kAmount, 6},
     TConversionCase{"DEM", "EUR", "1",            "0,511292",        kDouble, kAmount, 6},
-    TConversionCase{"EUR", "ITL", "1e18",         "1,93627E21"},
+    TConversionCase{"EUR", "ITL", "1e18",         "1.936.270.000.000.000.000.000,00"},
+    TConversionCase{"EUR", "ITL", "999999999999999999", "1.936.269.999.999.999.998.063,73"},
+    // The euro amount at 18 decimals, for amounts of 18 digits up to the top of the range.
+    TConversionCase{"DEM", "ITL", "999999999999999999", "989.999.130.803.801.965.438,58", kExact, kAmount, 2, 18},
+    TConversionCase{"IEP", "ITL", "9,99999999999999999e18", "24.585.557.491.200.715.091.900,21", kExact, kAmount, 2, 18},
+    TConversionCase{"DEM", "FRF", "0,000000000000000001", "0,00",   kExact,  kAmount, 2,       18},
     TConversionCase{"EUR", "EUR", "999999999999999,995", "1.000.000.000.000.000,00"},
     TConversionCase{"EUR", "EUR", "0,000000000000000000123456789012345678", "1,23456789012346E-19", kExact, kFull},
     TConversionCase{"EUR", "EUR", "0",            "0",               kExact,  kFull},
@@ -102,7 +107,7 @@ TEST(ExactArithmetic, RefusesAmountsBeyondWhatItHoldsByName)
         EXPECT_THROW_MSG(Converted({"EUR", "DEM", amount, ""}), EConvertError, "'" + std::string(amount) + limits);
     // At the edges of what it holds.
     EXPECT_EQ(Converted({"EUR", "EUR", "999999999999999999", "", kExact, kPlain}), "999999999999999999,00");
-    EXPECT_EQ(Converted({"EUR", "EUR", "9,99999999999999999e18", "", kExact, kPlain}), "9,99999999999999999E18");
+    EXPECT_EQ(Converted({"EUR", "EUR", "9,99999999999999999e18", "", kExact, kPlain}), "9999999999999999990,00");
     EXPECT_EQ(Converted({"EUR", "EUR", "1e-36", "", kExact, kFull}), "1E-36");
     EXPECT_EQ(Converted({"EUR", "EUR", "0e-400", "", kExact, kFull}), "0"); // zero at any scale
 }

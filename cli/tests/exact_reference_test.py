@@ -110,6 +110,8 @@ def amounts_for(rate_from, rate_to, places, rng):
     for _ in range(25):
         decimals = rng.randint(0, 6)
         amounts.append(Fraction(rng.randint(-10 ** rng.randint(1, 11), 10 ** rng.randint(1, 11)), 10 ** decimals))
+    for _ in range(4):  # 18 significant digits, up to the top of the range
+        amounts.append(Fraction(rng.randint(10 ** 17, 10 ** 18 - 1)) / Fraction(10) ** rng.randint(-1, 18))
     for _ in range(8):
         euros = (Fraction(rng.randint(0, 10 ** 6)) + Fraction(1, 2)) / 10 ** places if rate_to == 1 \
             else tie_euro_amount(rate_to, places, rng)
@@ -141,7 +143,7 @@ class ExactMode(unittest.TestCase):
         for source, rate_from in rates.items():
             for target, rate_to in rates.items():
                 places = rng.randint(0, 6)
-                euro_decimals = rng.choice((None, 3, 4))
+                euro_decimals = rng.choice((None, 3, 4, 15, 18))
                 if source == "EUR" or target == "EUR":
                     euro_decimals = None
                 amounts = amounts_for(rate_from, rate_to, places, rng)
