@@ -9,9 +9,10 @@
 
 namespace {
 
-// The text the reader sees: the amount with its thousands separators taken out. Grouping out
-// of place is a reading error, reported with the text as it was given.
-std::string_view UngroupedText(std::string_view text, const TConversionRules& rules, std::string& scratch)
+// The text the reader sees: the amount with its thousands separators taken out. Nothing when
+// grouping is out of place, which makes the text no decimal text.
+std::optional<std::string_view> UngroupedText(std::string_view text, const TConversionRules& rules,
+                                              std::string& scratch)
 {
     if (!rules.ReadThousandSeparator)
         return text;
@@ -19,11 +20,24 @@ std::string_view UngroupedText(std::string_view text, const TConversionRules& ru
     case TGrouping::None:
         return text;
     case TGrouping::Removed:
-        return scratch;
+        return std::string_view(scratch);
     case TGrouping::Invalid:
         break;
     }
-    ThrowNotDecimalText(text);
+    return std::nullopt;
+}
+
+// A data tool does not guess: a lone separator or sign is no amount, though the component
+// reads the separator alone as 0.
+bool HasMantissaDigit(std::string_view text) noexcept
+{
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            return true;
+        if (c == 'e' || c == 'E')
+            return false;
+    }
+    return false;
 }
 
 std::optional<char> GroupingOf(const TConversionRules& rules)
@@ -41,21 +55,24 @@ public:
             outputRate_ = ExactRate(rules.To->Code, rules.To->RateText);
     }
 
-    void Convert(std::string_view amountText, std::string& result) override
+    TAmountProblem Convert(std::string_view amountText, std::string& result) override
     {
-        const TDecimalTextParts parts =
-            SplitDecimalText(UngroupedText(amountText, rules_, scratch_), rules_.DecimalSeparator);
-        if (!parts.Valid)
-            ThrowNotDecimalText(amountText);
+        const auto text = UngroupedText(amountText, rules_, scratch_);
+        if (!text)
+            return TAmountProblem::NotDecimalText;
+        const TDecimalTextParts parts = SplitDecimalText(*text, rules_.DecimalSeparator);
+        if (!parts.Valid || (parts.IntegerDigits.empty() && parts.FractionDigits.empty()))
+            return TAmountProblem::NotDecimalText;
         const auto amount = ExactDecimalFromParts(parts);
         if (!amount)
-            ThrowBeyondExactRange(amountText);
+            return TAmountProblem::BeyondExactRange;
         const auto quotient = ConvertExactly(*amount, inputRate_ ? &*inputRate_ : nullptr,
                                              outputRate_ ? &*outputRate_ : nullptr, rules_.EuroDecimals);
-        const auto text = quotient ? Format(*quotient) : std::nullopt;
-        if (!text)
-            ThrowBeyondExactRange(amountText);
-        result += *text;
+        const auto formatted = quotient ? Format(*quotient) : std::nullopt;
+        if (!formatted)
+            return TAmountProblem::ResultBeyondExactRange;
+        result += *formatted;
+        return TAmountProblem::None;
     }
 
 private:
@@ -90,24 +107,40 @@ public:
             SetOutput(first, *rules.To);
     }
 
-    void Convert(std::string_view amountText, std::string& result) override
+    TAmountProblem Convert(std::string_view amountText, std::string& result) override
     {
-        const std::string_view text = UngroupedText(amountText, rules_, scratch_);
-        const TDecimalTextReading reading = ReadDecimalText(text, rules_.DecimalSeparator);
+        const auto text = UngroupedText(amountText, rules_, scratch_);
+        if (!text || !HasMantissaDigit(*text))
+            return TAmountProblem::NotDecimalText;
+        const TDecimalTextReading reading = ReadDecimalText(*text, rules_.DecimalSeparator);
         if (reading.Status == TDecimalTextStatus::NotDecimalText)
-            ThrowNotDecimalText(amountText);
+            return TAmountProblem::NotDecimalText;
         if (reading.Status == TDecimalTextStatus::TooLargeForDouble)
-            throw EOverflow();
+            return TAmountProblem::Overflow;
         double value = reading.Value;
-        for (const auto& stage : stages_) {
-            stage->SetInputValue(value);
-            value = stage->OutputValue();
+        try {
+            for (const auto& stage : stages_) {
+                stage->SetInputValue(value);
+                value = stage->OutputValue();
+            }
+        } catch (const EOverflow&) {
+            return TAmountProblem::Overflow;
+        } catch (const EZeroDivide&) {
+            return TAmountProblem::ZeroDivide;
+        } catch (const EInvalidOp&) {
+            return TAmountProblem::InvalidOperation;
         }
         result += Format(value);
+        return TAmountProblem::None;
     }
 
 private:
-    TMonvera& AddStage() { return *stages_.emplace_back(std::make_unique<TMonvera>(nullptr)); }
+    TMonvera& AddStage()
+    {
+        TMonvera& stage = *stages_.emplace_back(std::make_unique<TMonvera>(nullptr));
+        stage.SetNumberSettings(BuiltForNumberSettings()); // the rate texts' decimal comma
+        return stage;
+    }
 
     // The rate is written before the currency, so that no recalculation divides by the free
     // currency's built-in rate of 0.
@@ -178,9 +211,26 @@ std::optional<TExactQuotient> ConvertExactly(const TExactDecimal& amount, const 
     return quotient;
 }
 
-void ThrowBeyondExactRange(std::string_view amountText)
+std::string AmountProblemMessage(TAmountProblem problem, std::string_view amountText)
 {
-    throw EConvertError("'" + std::string(amountText) +
-                        "' liegt außerhalb der exakten Rechnung (höchstens 18 gültige Ziffern, Beträge unter "
-                        "1E19, keine Stelle unter 1E-36)");
+    const std::string quoted = "'" + std::string(amountText) + "'";
+    switch (problem) {
+    case TAmountProblem::None:
+        break;
+    case TAmountProblem::NotDecimalText:
+        return quoted + " ist kein gültiger Gleitkommawert";
+    case TAmountProblem::BeyondExactRange:
+        return quoted + " liegt außerhalb der exakten Rechnung (höchstens 18 gültige Ziffern, Beträge unter 1E19, "
+                        "keine Stelle unter 1E-36)";
+    case TAmountProblem::ResultBeyondExactRange:
+        return quoted + " ergibt mehr, als die exakte Rechnung schreibt (höchstens " +
+               std::to_string(kExactMaxResultIntegerDigits) + " Stellen vor dem Komma)";
+    case TAmountProblem::Overflow:
+        return EOverflow().Message();
+    case TAmountProblem::ZeroDivide:
+        return EZeroDivide().Message();
+    case TAmountProblem::InvalidOperation:
+        return EInvalidOp().Message();
+    }
+    return {};
 }

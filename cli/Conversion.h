@@ -6,6 +6,7 @@
 //   double  what the component computes and its window shows: (amount / rate) × rate, each step
 //           a double, through TMonvera itself.
 
+#include "ConversionChoices.h"
 #include "Currencies.h"
 #include "ExactDecimal.h"
 
@@ -14,13 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-enum class TArithmetic { Exact, Double };
-enum class TResultFormat {
-    Amount, ///< fixed decimals, thousands grouped ("1.936,27")
-    Plain,  ///< fixed decimals, not grouped ("1936,27")
-    Full    ///< the window's hint: 15 significant digits, general notation ("1936,27")
-};
 
 struct TConversionRules {
     const TCurrency* From = nullptr;
@@ -34,17 +28,31 @@ struct TConversionRules {
     int Decimals = 2;
 };
 
+/// Why an amount was not converted.
+enum class TAmountProblem {
+    None,
+    NotDecimalText,         ///< not in the syntax, or no digit before the exponent
+    BeyondExactRange,       ///< more digits, or larger or smaller, than exact mode holds
+    ResultBeyondExactRange, ///< the result has more integer digits than exact mode writes
+    Overflow,               ///< double mode: beyond the double range
+    ZeroDivide,             ///< double mode: the component's division by zero
+    InvalidOperation        ///< double mode: the component's invalid operation
+};
+
+/// The message for an amount that was not converted; `amountText` as the message shows it.
+std::string AmountProblemMessage(TAmountProblem problem, std::string_view amountText);
+
 class TAmountConverter {
 public:
     virtual ~TAmountConverter() = default;
 
-    /// Converts one amount text and appends the result text to `result`. Throws an
-    /// EMonveraError with the message for this amount; `result` is then unchanged.
-    virtual void Convert(std::string_view amountText, std::string& result) = 0;
+    /// Converts one amount text and appends the result text to `result`; on a problem,
+    /// appends nothing and says which.
+    virtual TAmountProblem Convert(std::string_view amountText, std::string& result) = 0;
 };
 
-/// The converter for the rules. The component's number settings must be the built-for ones
-/// (a decimal comma), in which the rate texts are written.
+/// The converter for the rules. Its components read the rate texts under the built-for number
+/// settings (a decimal comma), whatever the process-wide ones are.
 std::unique_ptr<TAmountConverter> MakeConverter(const TConversionRules& rules);
 
 /// The exact quotient amount / input rate × output rate (a null rate is the euro's, 1), with
@@ -52,6 +60,3 @@ std::unique_ptr<TAmountConverter> MakeConverter(const TConversionRules& rules);
 /// national. Nothing when it does not fit the exact arithmetic.
 std::optional<TExactQuotient> ConvertExactly(const TExactDecimal& amount, const TExactDecimal* inputRate,
                                              const TExactDecimal* outputRate, std::optional<int> euroDecimals);
-
-/// The message for an amount beyond what the exact arithmetic holds.
-[[noreturn]] void ThrowBeyondExactRange(std::string_view amountText);

@@ -1,7 +1,9 @@
 #pragma once
-// The command line: GNU-style long options with short forms, then the amounts (if any).
+// The command line as it was said: GNU-style long options with short forms, then the amounts
+// (if any). Each value is checked on its own here; whether they go together is the run plan's
+// matter (RunPlan.h).
 
-#include "Conversion.h"
+#include "ConversionChoices.h"
 
 #include <optional>
 #include <span>
@@ -20,11 +22,12 @@ struct TOptions {
     std::optional<char> ThousandSeparator;
     TResultFormat Format = TResultFormat::Amount;
     int Decimals = 2;
-    std::optional<std::string> Column; ///< a 1-based number or, with Header, a header name
+    std::vector<std::string> Columns; ///< each a 1-based number or, with Header, a header name
     char Delimiter = ';';
     bool Header = false;
     std::optional<std::string> Input;  ///< a path; standard input when absent or "-"
     std::optional<std::string> Output; ///< a path; standard output when absent or "-"
+    int SkipLines = 0;
     bool KeepGoing = false;
     bool Quiet = false;
     bool Help = false;
@@ -33,9 +36,6 @@ struct TOptions {
     std::vector<std::string> Amounts;
 };
 
-/// Reads the arguments after the program's name. Throws EUsageError for an unknown option, a
-/// missing or bad value, or options that do not go together.
+/// Reads the arguments after the program's name. Throws EUsageError for an unknown option or a
+/// missing or bad value.
 TOptions ParseOptions(std::span<const std::string_view> arguments);
-
-/// The text of --help.
-std::string_view HelpText() noexcept;

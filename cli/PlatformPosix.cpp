@@ -1,7 +1,9 @@
 #include "Platform.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,27 +41,69 @@ mode_t ModeFor(const std::string& targetPath)
 
 } // namespace
 
-std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
-TFileBeside CreateFileBeside(const std::string& path)
+std::FILE* OpenForReading(const std::string& path, std::error_code& error)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    error = file != nullptr ? std::error_code() : LastError();
+    return file;
+}
+
+TOutputTarget ExamineOutputTarget(const std::string& path, std::error_code& error)
+{
+    error.clear();
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return {TOutputKind::NewFile, path}; // or a folder that is not there: the temporary file says so
+    if (S_ISDIR(status.st_mode)) {
+        error = std::make_error_code(std::errc::is_a_directory);
+        return {};
+    }
+    // /dev/stdout and its kind name a stream already open, whatever file it leads to.
+    const bool systemPath = path.starts_with("/dev/") || path.starts_with("/proc/");
+    if (!S_ISREG(status.st_mode) || systemPath)
+        return {TOutputKind::Direct, path};
+    // Renamed over its own path, not over a symbolic link to it, so that the link stays a link.
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr || access(resolved, W_OK) != 0) {
+        error = LastError();
+        return {};
+    }
+    return {TOutputKind::RegularFile, resolved};
+}
+
+std::FILE* OpenForWriting(const std::string& path, std::error_code& error)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    error = file != nullptr ? std::error_code() : LastError();
+    return file;
+}
+
+TFileBeside CreateFileBeside(const std::string& path, std::error_code& error)
 {
     std::string temporary = FolderOf(path) + ".monvera-XXXXXX";
     const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        error = LastError();
         return {};
+    }
     fchmod(descriptor, ModeFor(path));
     std::FILE* file = fdopen(descriptor, "wb");
     if (file == nullptr) {
-        const int error = errno;
+        error = LastError();
         close(descriptor);
         unlink(temporary.c_str());
-        errno = error;
         return {};
     }
+    error.clear();
     return {file, temporary};
 }
 
-bool MoveFileOver(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+std::error_code MoveFileOver(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
+}
 
 void RemoveFile(const std::string& path) noexcept { unlink(path.c_str()); }
 
@@ -93,5 +137,3 @@ bool SameFile(const std::string& left, const std::string& right)
         return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-std::string SystemReason() { return std::strerror(errno); }

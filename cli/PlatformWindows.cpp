@@ -10,21 +10,20 @@
 #include <sys/stat.h>
 #include <system_error>
 
+#include "WideText.h"
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace {
 
 wchar_t interruptedOutput[4096]; // what the signal handler removes; empty for nothing
-DWORD lastError = 0;             // the last failure of a Windows call, for SystemReason
 
-std::wstring Wide(const std::string& utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-    return wide;
-}
+std::wstring Wide(const std::string& utf8) { return WideFromUtf8(utf8); }
+
+std::error_code LastWindowsError() noexcept { return {static_cast<int>(GetLastError()), std::system_category()}; }
 
 extern "C" void RemoveOutputAndStop(int signal)
 {
@@ -48,9 +47,57 @@ HANDLE OpenForIdentity(const std::string& path)
 
 } // namespace
 
-std::FILE* OpenForReading(const std::string& path) { return _wfopen(Wide(path).c_str(), L"rb"); }
+// The arguments as the user typed them, in UTF-8 (argv would hold them in the ANSI code page);
+// the console shows our UTF-8 messages.
+std::vector<std::string> CommandLineArguments(int, char**)
+{
+    SetConsoleOutputCP(CP_UTF8);
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(Utf8FromWide(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
 
-TFileBeside CreateFileBeside(const std::string& path)
+std::FILE* OpenForReading(const std::string& path, std::error_code& error)
+{
+    std::FILE* file = _wfopen(Wide(path).c_str(), L"rb");
+    error = file != nullptr ? std::error_code() : LastError();
+    return file;
+}
+
+TOutputTarget ExamineOutputTarget(const std::string& path, std::error_code& error)
+{
+    error.clear();
+    const HANDLE handle = OpenForIdentity(path);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {TOutputKind::NewFile, path};
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool disk = GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
+    if (!disk)
+        return {TOutputKind::Direct, path}; // NUL, CON, a pipe
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        error = std::make_error_code(std::errc::is_a_directory);
+        return {};
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        error = std::make_error_code(std::errc::permission_denied);
+        return {};
+    }
+    return {TOutputKind::RegularFile, path};
+}
+
+std::FILE* OpenForWriting(const std::string& path, std::error_code& error)
+{
+    std::FILE* file = _wfopen(Wide(path).c_str(), L"wb");
+    error = file != nullptr ? std::error_code() : LastError();
+    return file;
+}
+
+TFileBeside CreateFileBeside(const std::string& path, std::error_code& error)
 {
     // A name of our own: the process id and a counter, created only if it does not exist yet.
     static std::atomic<unsigned> counter = 0;
@@ -62,26 +109,28 @@ TFileBeside CreateFileBeside(const std::string& path)
                       _S_IREAD | _S_IWRITE) != 0) {
             if (errno == EEXIST)
                 continue;
+            error = LastError();
             return {};
         }
         std::FILE* file = _fdopen(descriptor, "wb");
         if (file == nullptr) {
+            error = LastError();
             _close(descriptor);
             DeleteFileW(Wide(candidate).c_str());
             return {};
         }
+        error.clear();
         return {file, candidate};
     }
+    error = std::make_error_code(std::errc::file_exists);
     return {};
 }
 
-bool MoveFileOver(const std::string& from, const std::string& to)
+std::error_code MoveFileOver(const std::string& from, const std::string& to)
 {
     if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    lastError = GetLastError();
-    errno = 0;
-    return false;
+        return {};
+    return LastWindowsError();
 }
 
 void RemoveFile(const std::string& path) noexcept { DeleteFileW(Wide(path).c_str()); }
@@ -124,11 +173,4 @@ bool SameFile(const std::string& left, const std::string& right)
     if (b != INVALID_HANDLE_VALUE)
         CloseHandle(b);
     return same;
-}
-
-std::string SystemReason()
-{
-    if (errno == 0 && lastError != 0)
-        return std::system_category().message(static_cast<int>(lastError));
-    return std::strerror(errno);
 }

@@ -10,9 +10,9 @@ namespace {
 constexpr std::size_t kReadBlock = 1 << 16;
 constexpr std::size_t kWriteBlock = 1 << 16;
 
-[[noreturn]] void ThrowFileError(const std::string& name, const char* what)
+[[noreturn]] void ThrowFileError(const std::string& name, const char* what, std::error_code error)
 {
-    throw EInputOutputError(name + ": " + what + ": " + SystemReason());
+    throw EInputOutputError(name + ": " + what + ": " + error.message());
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool TInputBuffer::ReadMore()
     end_ += read;
     if (read == 0) {
         if (std::ferror(file_))
-            ThrowFileError(name_, "Lesen fehlgeschlagen");
+            ThrowFileError(name_, "Lesen fehlgeschlagen", LastError());
         atEnd_ = true;
         return false;
     }
@@ -56,39 +56,54 @@ void TInputBuffer::Consume(std::size_t count) noexcept
     consumed_ += count;
 }
 
-TOutputSink::TOutputSink(std::FILE* file, std::string name, std::string temporaryPath, std::string targetPath)
-    : file_(file), name_(std::move(name)), temporaryPath_(std::move(temporaryPath)), targetPath_(std::move(targetPath))
+TOutputSink::TOutputSink(std::FILE* file, std::string name, std::string temporaryPath, std::string targetPath,
+                         bool ownsFile)
+    : file_(file), name_(std::move(name)), temporaryPath_(std::move(temporaryPath)), targetPath_(std::move(targetPath)),
+      ownsFile_(ownsFile)
 {
     buffer_.reserve(kWriteBlock * 2);
 }
 
 TOutputSink::TOutputSink(TOutputSink&& other) noexcept
     : file_(other.file_), name_(std::move(other.name_)), temporaryPath_(std::move(other.temporaryPath_)),
-      targetPath_(std::move(other.targetPath_)), buffer_(std::move(other.buffer_))
+      targetPath_(std::move(other.targetPath_)), buffer_(std::move(other.buffer_)), ownsFile_(other.ownsFile_)
 {
     other.file_ = nullptr;
+    other.ownsFile_ = false;
     other.temporaryPath_.clear();
 }
 
 TOutputSink TOutputSink::ToStandardOutput(std::FILE* standardOutput)
 {
     UseBinaryMode(standardOutput);
-    return TOutputSink(standardOutput, "-", "", "");
+    return TOutputSink(standardOutput, "-", "", "", false);
 }
 
-TOutputSink TOutputSink::ToFile(const std::string& path)
+TOutputSink TOutputSink::ToPath(const std::string& path)
 {
-    const TFileBeside beside = CreateFileBeside(path);
+    std::error_code error;
+    const TOutputTarget target = ExamineOutputTarget(path, error);
+    if (error)
+        ThrowFileError(path, "Ausgabe kann nicht geschrieben werden", error);
+    if (target.Kind == TOutputKind::Direct) {
+        std::FILE* file = OpenForWriting(path, error);
+        if (file == nullptr)
+            ThrowFileError(path, "Ausgabe kann nicht geöffnet werden", error);
+        return TOutputSink(file, path, "", "", true);
+    }
+    const TFileBeside beside = CreateFileBeside(target.Path, error);
     if (beside.File == nullptr)
-        ThrowFileError(path, "Ausgabe kann nicht angelegt werden");
+        ThrowFileError(path, "Ausgabe kann nicht angelegt werden", error);
     RemoveOnInterrupt(beside.Path);
-    return TOutputSink(beside.File, path, beside.Path, path);
+    return TOutputSink(beside.File, path, beside.Path, target.Path, true);
 }
 
 TOutputSink::~TOutputSink() { Discard(); }
 
 void TOutputSink::Discard() noexcept
 {
+    if (ownsFile_ && file_ != nullptr && temporaryPath_.empty())
+        std::fclose(file_); // a device or pipe: what was written is written
     if (temporaryPath_.empty())
         return;
     if (file_ != nullptr)
@@ -108,23 +123,30 @@ void TOutputSink::FlushIfFull()
 void TOutputSink::Flush()
 {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-        ThrowFileError(name_, "Schreiben fehlgeschlagen");
+        ThrowFileError(name_, "Schreiben fehlgeschlagen", LastError());
     buffer_.clear();
     if (std::fflush(file_) != 0)
-        ThrowFileError(name_, "Schreiben fehlgeschlagen");
+        ThrowFileError(name_, "Schreiben fehlgeschlagen", LastError());
 }
 
 void TOutputSink::Commit()
 {
     Flush();
-    if (temporaryPath_.empty())
+    if (temporaryPath_.empty()) {
+        if (ownsFile_) {
+            const bool closed = std::fclose(file_) == 0;
+            file_ = nullptr;
+            if (!closed)
+                ThrowFileError(name_, "Schreiben fehlgeschlagen", LastError());
+        }
         return;
+    }
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!closed || !MoveFileOver(temporaryPath_, targetPath_)) {
-        const std::string reason = SystemReason();
+    const std::error_code error = closed ? MoveFileOver(temporaryPath_, targetPath_) : LastError();
+    if (error) {
         Discard();
-        throw EInputOutputError(name_ + ": Schreiben fehlgeschlagen: " + reason);
+        ThrowFileError(name_, "Schreiben fehlgeschlagen", error);
     }
     ForgetOnInterrupt();
     temporaryPath_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The program's input and output: big buffered reads and writes, and a file output that
-// appears only complete, written beside its target and renamed over it at the end.
+// appears only complete, written beside its target and renamed over it at the end (devices and
+// pipes are written directly, as they come).
 
 #include <cstdint>
 #include <cstdio>
@@ -39,10 +40,11 @@ private:
 /// Output collected in a buffer and written in large blocks.
 class TOutputSink {
 public:
-    /// Standard output, or the file `path` written through a temporary file beside it.
-    /// Throws EInputOutputError when the temporary file cannot be made.
+    /// Standard output, or the path: a regular file (through symbolic links) or a new one is
+    /// written through a temporary file beside it, anything else directly. Throws
+    /// EInputOutputError, before any work, for a path that cannot be written.
     static TOutputSink ToStandardOutput(std::FILE* standardOutput);
-    static TOutputSink ToFile(const std::string& path);
+    static TOutputSink ToPath(const std::string& path);
 
     TOutputSink(TOutputSink&& other) noexcept;
     TOutputSink& operator=(TOutputSink&&) = delete;
@@ -56,9 +58,13 @@ public:
     void Commit();
     /// Writes what is buffered, so that the records before a failure are out (standard output).
     void Flush();
+    /// Whether the output goes straight to the records' reader: not into a file put in place
+    /// at the end.
+    bool WritesDirectly() const noexcept { return temporaryPath_.empty(); }
+    std::FILE* File() const noexcept { return file_; }
 
 private:
-    TOutputSink(std::FILE* file, std::string name, std::string temporaryPath, std::string targetPath);
+    TOutputSink(std::FILE* file, std::string name, std::string temporaryPath, std::string targetPath, bool ownsFile);
     void Discard() noexcept;
 
     std::FILE* file_;
@@ -66,4 +72,5 @@ private:
     std::string temporaryPath_; // empty for standard output
     std::string targetPath_;
     std::string buffer_;
+    bool ownsFile_;
 };

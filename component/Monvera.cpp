@@ -196,7 +196,11 @@ void TMonvera::SetInputValue(double value)
 
 std::span<const TPublishedProperty> TMonvera::PublishedProperties() const noexcept { return kPublishedProperties; }
 
-double TMonvera::ReadRate(TRate rate) const { return DecimalTextToDouble(FRates[rate]); }
+double TMonvera::ReadRate(TRate rate) const
+{
+    const TNumberSettings& settings = FNumberSettings ? *FNumberSettings : NumberSettings();
+    return DecimalTextToDouble(FRates[rate], settings.DecimalSeparator);
+}
 
 double TMonvera::InputRate(TInputCurrency currency) const
 {

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -113,6 +114,12 @@ public:
     double InputValue() const noexcept { return FInputValue; }
     void SetInputValue(double value);
 
+    /// The number settings the rate texts are read under: the process-wide NumberSettings()
+    /// unless the host gives the component settings of its own (a host whose users' settings
+    /// differ from those its rate texts are written in). Takes effect at the next recalculation.
+    void SetNumberSettings(std::optional<TNumberSettings> settings) noexcept { FNumberSettings = settings; }
+    const std::optional<TNumberSettings>& OwnNumberSettings() const noexcept { return FNumberSettings; }
+
     /// About, InputCurrency, OutputCurrency, Rate_DEM … Rate_Other, OutputValue, InputValue.
     std::span<const TPublishedProperty> PublishedProperties() const noexcept override;
 
@@ -140,4 +147,5 @@ private:
     std::array<std::string, RateCount> FRates;
     double FOutputValue = 0.0;
     double FInputValue = 0.0;
+    std::optional<TNumberSettings> FNumberSettings;
 };

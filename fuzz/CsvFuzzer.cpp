@@ -5,8 +5,10 @@
 
 #include "DecimalText.h"
 #include "ExactDecimal.h"
+#include "ReferenceReading.h"
 #include "Run.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -97,19 +99,56 @@ bool SameValue(const TExactDecimal& a, const TExactDecimal& b)
     return a.Negative == b.Negative && a.Significand == b.Significand && a.Exponent == b.Exponent;
 }
 
-void CheckConvertedField(std::string_view rawIn, std::string_view rawOut, bool unclosed)
+// Whether exact mode may refuse a text the reference reads: no digit before the exponent, or
+// more than it holds (18 significant digits, none above 1E18 or below 1E-36). Worked out here
+// from the text itself, not by the program's reader.
+bool ExactModeMayRefuse(std::string_view text)
+{
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return true;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    std::string digits;
+    long long integerCount = -1;
+    for (; i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == ','); ++i) {
+        if (text[i] == ',')
+            integerCount = static_cast<long long>(digits.size());
+        else
+            digits += text[i];
+    }
+    if (integerCount < 0)
+        integerCount = static_cast<long long>(digits.size());
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+        exponent = std::strtoll(std::string(text.substr(i + 1)).c_str(), nullptr, 10);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (digits.empty())
+        return true;
+    if (first == std::string::npos)
+        return false; // zero, at any scale
+    const std::size_t last = digits.find_last_not_of('0');
+    const long long highest = integerCount - 1 - static_cast<long long>(first) + exponent;
+    const long long lowest = integerCount - 1 - static_cast<long long>(last) + exponent;
+    return last - first + 1 > 18 || highest > 18 || lowest < -36;
+}
+
+void CheckConvertedField(std::string_view rawIn, std::string_view rawOut)
 {
     const std::string in = Unquoted(rawIn);
     const std::string out = Unquoted(rawOut);
-    if (!unclosed && IsBlankText(in)) {
+    if (IsBlankText(in)) {
         if (rawIn != rawOut)
             Fail("a blank field changed", rawIn);
         return;
     }
     if (rawIn.starts_with('"') && !rawOut.starts_with('"'))
         Fail("a quoted field lost its quotes", rawIn);
-    if (out.empty())
-        return; // not an amount: left empty, as --keep-going does
+    if (out.empty()) { // not an amount: left empty, as --keep-going does
+        if (ReferenceReading(in, ',').Status == TDecimalTextStatus::Number && !ExactModeMayRefuse(in))
+            Fail("an amount was refused", rawIn);
+        return;
+    }
     const auto before = ExactDecimalFromParts(SplitDecimalText(in, ','));
     const auto after = ExactDecimalFromParts(SplitDecimalText(out, ','));
     if (!after)
@@ -172,10 +211,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const TReferenceRecord& out = after[r];
         if (in.Ending != out.Ending || in.Fields.size() != out.Fields.size())
             Fail("a record's ending or field count changed", in.Fields.front());
+        if (in.Unclosed) { // not converted, and kept as it is
+            if (in.Fields != out.Fields)
+                Fail("a record with an unclosed quote changed", in.Fields.front());
+            continue;
+        }
         for (std::size_t f = 0; f < in.Fields.size(); ++f) {
             const bool isColumn = static_cast<int>(f) == column && !(in.Fields.size() == 1 && in.Fields[0].empty());
             if (isColumn)
-                CheckConvertedField(in.Fields[f], out.Fields[f], in.Unclosed && f + 1 == in.Fields.size());
+                CheckConvertedField(in.Fields[f], out.Fields[f]);
             else if (in.Fields[f] != out.Fields[f])
                 Fail("a field outside the column changed", in.Fields[f]);
         }

@@ -1,6 +1,8 @@
 // The user's number settings on Windows: the separators of the user's regional settings.
 #include "NumberSettings.h"
 
+#include "WideText.h"
+
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
@@ -15,9 +17,7 @@ std::string UserLocaleItem(LCTYPE item)
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, wide, 16);
     if (length <= 1)
         return {};
-    char utf8[64] = {};
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, length - 1, utf8, sizeof utf8, nullptr, nullptr);
-    return std::string(utf8, bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
+    return Utf8FromWide(std::wstring_view(wide, static_cast<std::size_t>(length - 1)));
 }
 
 } // namespace

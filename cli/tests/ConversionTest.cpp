@@ -1,6 +1,5 @@
 #include "Conversion.h"
 #include "CliErrors.h"
-#include "NumberSettingsScope.h"
 #include "ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +25,9 @@ void PrintTo(const TConversionCase& row, std::ostream* os)
     *os << row.Amount << " " << row.From << " → " << row.To << " = " << row.Expected;
 }
 
+// The result text, or the message for the amount.
 std::string Converted(const TConversionCase& row, const TCurrencyTable& table = TCurrencyTable())
 {
-    const TNumberSettingsScope builtFor(',', '.');
     TConversionRules rules;
     rules.From = table.Find(row.From);
     rules.To = table.Find(row.To);
@@ -38,8 +37,8 @@ std::string Converted(const TConversionCase& row, const TCurrencyTable& table = 
     rules.EuroDecimals = row.EuroDecimals;
     rules.ReadThousandSeparator = '.';
     std::string result;
-    MakeConverter(rules)->Convert(row.Amount, result);
-    return result;
+    const TAmountProblem problem = MakeConverter(rules)->Convert(row.Amount, result);
+    return problem == TAmountProblem::None ? result : AmountProblemMessage(problem, row.Amount);
 }
 
 class Conversions : public testing::TestWithParam<TConversionCase> {};
@@ -104,22 +103,30 @@ TEST(ExactArithmetic, RefusesAmountsBeyondWhatItHoldsByName)
     const std::string limits = "' liegt außerhalb der exakten Rechnung (höchstens 18 gültige Ziffern, Beträge unter "
                                "1E19, keine Stelle unter 1E-36)";
     for (const char* amount : {"1234567890123456789", "1e19", "1e-37", "0,1234567890123456789", "1e400"})
-        EXPECT_THROW_MSG(Converted({"EUR", "DEM", amount, ""}), EConvertError, "'" + std::string(amount) + limits);
+        EXPECT_EQ(Converted({"EUR", "DEM", amount, ""}), "'" + std::string(amount) + limits);
     // At the edges of what it holds.
     EXPECT_EQ(Converted({"EUR", "EUR", "999999999999999999", "", kExact, kPlain}), "999999999999999999,00");
     EXPECT_EQ(Converted({"EUR", "EUR", "9,99999999999999999e18", "", kExact, kPlain}), "9999999999999999990,00");
     EXPECT_EQ(Converted({"EUR", "EUR", "1e-36", "", kExact, kFull}), "1E-36");
     EXPECT_EQ(Converted({"EUR", "EUR", "0e-400", "", kExact, kFull}), "0"); // zero at any scale
+    // Every digit up to 32 integer digits; beyond, the result is refused by name.
+    TCurrencyTable tiny;
+    tiny.ReplaceRate("DEM", "0,000000000000000001");
+    tiny.ReplaceRate("ITL", "1000000000000000000");
+    EXPECT_EQ(Converted({"DEM", "EUR", "1e13", "", kExact, kPlain}, tiny), "10000000000000000000000000000000,00");
+    EXPECT_EQ(Converted({"DEM", "EUR", "1e14", "", kExact, kPlain}, tiny),
+              "'1e14' ergibt mehr, als die exakte Rechnung schreibt (höchstens 32 Stellen vor dem Komma)");
+    EXPECT_EQ(Converted({"DEM", "ITL", "1", "", kExact, kFull}, tiny), "1E36");
 }
 
 TEST(BothArithmetics, ReportUnreadableAmountsAsTheComponentDoes)
 {
     for (TArithmetic arithmetic : {kExact, kDouble}) {
-        for (const char* amount : {"abc", "1.23,4", "1,5.0", "--1", "1 000"})
-            EXPECT_THROW_MSG(Converted({"DEM", "EUR", amount, "", arithmetic}), EConvertError,
-                             "'" + std::string(amount) + "' ist kein gültiger Gleitkommawert");
+        for (const char* amount : {"abc", "1.23,4", "1,5.0", "--1", "1 000", ",", "-,", ",e5", ""})
+            EXPECT_EQ(Converted({"DEM", "EUR", amount, "", arithmetic}),
+                      "'" + std::string(amount) + "' ist kein gültiger Gleitkommawert");
     }
-    EXPECT_THROW_MSG(Converted({"DEM", "EUR", "1e400", "", kDouble}), EOverflow, "Gleitkommaüberlauf");
+    EXPECT_EQ(Converted({"DEM", "EUR", "1e400", "", kDouble}), "Gleitkommaüberlauf");
 }
 
 TEST(ReplacedRates, AreUsedByBothArithmetics)

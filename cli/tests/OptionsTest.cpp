@@ -19,7 +19,7 @@ TEST(Options, TakeLongAndShortFormsWithAttachedOrSeparateValues)
                 "--arithmetic",  "double",   "-i",    "in.csv",       "-o",       "out.csv"});
     EXPECT_EQ(options.From, "dem");
     EXPECT_EQ(options.To, "EUR");
-    EXPECT_EQ(options.Column, "Betrag");
+    EXPECT_EQ(options.Columns, std::vector<std::string>{"Betrag"});
     EXPECT_TRUE(options.Header && options.KeepGoing && options.Quiet);
     EXPECT_EQ(options.DecimalSeparator, '.');
     EXPECT_EQ(options.ThousandSeparator, ',');
@@ -61,7 +61,6 @@ TEST_P(UsageErrors, NameWhatIsWrong)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, UsageErrors, testing::Values(
-    TUsageCase{{"-f", "DEM"}, "--from und --to sind nötig"},
     TUsageCase{{"-x"}, "unbekannte Option '-x'"},
     TUsageCase{{"--form=amount"}, "unbekannte Option '--form'"},
     TUsageCase{{"-f"}, "--from braucht einen Wert"},
@@ -77,12 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, UsageErrors, testing::Values(
                "--thousands: '..' taugt nicht als Trennzeichen (ein Zeichen, keine Ziffer, kein Vorzeichen, kein E)"},
     TUsageCase{{"-d", "\""}, "--delimiter: '\"' taugt nicht als Feldtrenner (ein Zeichen, kein Anführungszeichen)"},
     TUsageCase{{"--rate", "DEM"}, "--rate: 'DEM' hat nicht die Form CODE=KURS"},
-    TUsageCase{{"-f", "DEM", "-t", "EUR", "--thousands", ","}, "Dezimal- und Tausendertrennzeichen müssen verschieden sein"},
-    TUsageCase{{"-f", "DEM", "-t", "EUR", "--arithmetic", "double", "--euro-decimals", "3"},
-               "--euro-decimals gibt es nur mit --arithmetic exact"},
-    TUsageCase{{"-f", "DEM", "-t", "EUR", "-c", "2", "100"},
-               "Beträge als Argumente gehen nicht zusammen mit --column oder --input"},
-    TUsageCase{{"-f", "DEM", "-t", "EUR", "--header"}, "--header gibt es nur mit --column"}
+    TUsageCase{{"--skip", "-1"}, "--skip: '-1' ist keine Zahl von 0 bis 1000000000"},
+    TUsageCase{{"--rate", "\x1b[2J"}, "--rate: '\\x1b[2J' hat nicht die Form CODE=KURS"}
 ));
 // clang-format on
 

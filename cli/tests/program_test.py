@@ -42,6 +42,9 @@ class GoldenFiles(unittest.TestCase):
         ("komma.expected", ["-f", "DEM", "-t", "EUR", "-c", "amount", "--header", "-d", ",", "--decimal", ".",
                             "--thousands", ",", "-i", "komma.csv"]),
         ("list.expected", ["--list"]),
+        # A bank export: a preamble, a header, a quoted line break, and two columns by name and number.
+        ("kontoauszug.expected", ["-f", "DEM", "-t", "EUR", "--skip", "3", "--header", "-c", "Soll", "-c", "5",
+                                  "-c", "Saldo", "--thousands", ".", "-i", "kontoauszug.csv"]),
     ]
 
     def test_outputs_match_their_golden_files(self):
@@ -81,6 +84,21 @@ class AmountsAsArguments(unittest.TestCase):
         self.assertEqual(result.stdout, b"51,13\n631,19\n-51,13\n \n")
         self.assertEqual(result.returncode, 0)
 
+    def test_sum_up_with_keep_going_like_the_other_modes(self):
+        result = run("-f", "DEM", "-t", "EUR", "-k", "100", ",", "-,", "200")
+        self.assertEqual(result.stdout, b"51,13\n\n\n102,26\n")
+        self.assertEqual(result.stderr.decode(), "\n".join([
+            "monvera: Argument 2: ',' ist kein gültiger Gleitkommawert",
+            "monvera: Argument 3: '-,' ist kein gültiger Gleitkommawert",
+            "monvera: 2 von 4 Beträgen nicht umgerechnet", ""]))
+        self.assertEqual(result.returncode, 1)
+
+    def test_give_every_digit_of_large_exact_results(self):
+        result = run("-f", "EUR", "-t", "ITL", "999999999999999999")
+        self.assertEqual(result.stdout, b"1.936.269.999.999.999.998.063,73\n")
+        result = run("-f", "DEM", "-t", "ITL", "--euro-decimals", "18", "999999999999999999")
+        self.assertEqual(result.stdout, b"989.999.130.803.801.965.438,58\n")
+
     def test_name_the_argument_that_failed(self):
         result = run("-f", "DEM", "-t", "EUR", "100", "abc", "200")
         self.assertEqual(result.stdout, b"51,13\n")
@@ -114,6 +132,35 @@ class Errors(unittest.TestCase):
                          "monvera: -:2: 'x' ist kein gültiger Gleitkommawert")
         self.assertEqual(result.returncode, 1)
 
+    def test_an_unclosed_quote_anywhere_stops_where_it_opened(self):
+        result = run("-f", "DEM", "-t", "EUR", "-c", "1", "--header", "-i", "offen.csv", cwd=GOLDEN)
+        self.assertEqual(result.stdout, b"Betrag;Text\n")
+        self.assertEqual(result.stderr.decode(),
+                         "monvera: offen.csv:2: Spalte 2: das Anführungszeichen des Feldes wird nicht geschlossen\n")
+        self.assertEqual(result.returncode, 1)
+        kept = run("-f", "DEM", "-t", "EUR", "-c", "1", "--header", "-k", "-i", "offen.csv", cwd=GOLDEN)
+        self.assertEqual(kept.stdout, golden("offen.csv"))  # nothing lost
+        self.assertEqual(kept.returncode, 1)
+
+    def test_positions_are_the_lines_records_start_on(self):
+        source = b'Text;Betrag\n"zwei\nZeilen";abc\nx;1\n"\n\n";1.2\n'
+        result = run("-f", "DEM", "-t", "EUR", "-c", "2", "--header", "-k", stdin=source)
+        self.assertEqual(result.stderr.decode().splitlines()[:2], [
+            "monvera: -:2: Spalte 2: 'abc' ist kein gültiger Gleitkommawert",
+            "monvera: -:5: Spalte 2: '1.2' ist kein gültiger Gleitkommawert"])
+
+    def test_quoted_texts_show_control_characters_escaped(self):
+        result = run("-f", "DEM", "-t", "EUR", "-c", "1", stdin=b'"a\r\nb\x1b[2J\tc"\n')
+        self.assertEqual(result.stderr.decode(),
+                         "monvera: -:1: Spalte 1: 'a\\r\\nb\\x1b[2J\\tc' ist kein gültiger Gleitkommawert\n")
+
+    def test_a_named_column_needs_a_header_record(self):
+        result = run("-f", "DEM", "-t", "EUR", "-c", "Betrag", "--header", stdin=b"")
+        self.assertEqual(result.stderr.decode(), "monvera: --column: die Eingabe hat keine Kopfzeile, die Spalte "
+                         "'Betrag' zu finden\nMehr mit „monvera --help“.\n")
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(run("-f", "DEM", "-t", "EUR", "-c", "2", "--header", stdin=b"").returncode, 0)
+
     def test_exact_mode_refuses_what_it_cannot_hold(self):
         result = run("-f", "EUR", "-t", "DEM", "12345678901234567890")
         self.assertIn("'12345678901234567890' liegt außerhalb der exakten Rechnung", result.stderr.decode())
@@ -128,6 +175,8 @@ class Errors(unittest.TestCase):
              "'1.9' ist kein gültiger Kurs für DEM (eine positive Zahl mit Dezimalkomma, höchstens 18 gültige Ziffern)"),
             (["-f", "DEM", "-t", "EUR", "-c", "Nope", "--header", "-i", "fehler.csv"],
              "--column: die Kopfzeile hat keine Spalte 'Nope'"),
+            (["-f", "DEM", "-t", "EUR", "-c", "2", "fehler.csv"],
+             "Beträge als Argumente gehen nicht zusammen mit --column; eine Datei liest „-i fehler.csv“"),
         ]:
             with self.subTest(message):
                 result = run(*arguments, cwd=GOLDEN)
@@ -149,6 +198,10 @@ class Errors(unittest.TestCase):
                                         stderr=subprocess.PIPE, timeout=60)
             self.assertEqual(result.stderr.decode(), "monvera: -: Schreiben fehlgeschlagen: No space left on device\n")
             self.assertEqual(result.returncode, 3)
+            for arguments in (["--list"], ["--help"], ["--version"]):
+                with open("/dev/full", "wb") as full:
+                    result = subprocess.run(COMMAND + arguments, stdout=full, stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 3, arguments)
 
 
 class FileOutput(unittest.TestCase):
@@ -184,13 +237,83 @@ class FileOutput(unittest.TestCase):
         self.assertEqual(source.read_bytes(), b"100\n")
 
 
+class OutputTargets(unittest.TestCase):
+    """-o as GNU tools treat it, tried in a scratch folder as an unprivileged user where it matters."""
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = Path(self.folder.name)
+        self.path.chmod(0o777)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def run_unprivileged(self, *arguments):
+        """As nobody when run as root (root may write anything), with a copy of the program."""
+        if os.geteuid() != 0:
+            return run(*arguments)
+        program = self.path / Path(COMMAND[-1]).name
+        if not program.exists():
+            program.write_bytes(Path(COMMAND[-1]).read_bytes())
+            program.chmod(0o755)
+        command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + COMMAND[:-1] + [str(program)]
+        return subprocess.run(command + list(arguments), capture_output=True, timeout=60, cwd=self.path)
+
+    def test_writes_through_a_symbolic_link_and_keeps_it(self):
+        target = self.path / "real.txt"
+        target.write_bytes(b"old\n")
+        target.chmod(0o640)
+        link = self.path / "link.txt"
+        link.symlink_to(target.name)
+        result = run("-f", "DEM", "-t", "EUR", "-o", str(link), "100")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(link.is_symlink())
+        self.assertEqual(target.read_bytes(), b"51,13\n")
+        self.assertEqual(target.stat().st_mode & 0o777, 0o640)
+        self.assertEqual(sorted(p.name for p in self.path.iterdir()), ["link.txt", "real.txt"])
+
+    def test_writes_devices_and_pipes_directly(self):
+        for device in ("/dev/null", "/dev/stdout"):
+            with self.subTest(device):
+                result = self.run_unprivileged("-f", "DEM", "-t", "EUR", "-o", device, "100")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, b"51,13\n" if device == "/dev/stdout" else b"")
+        fifo = self.path / "pipe"
+        os.mkfifo(fifo)
+        process = subprocess.Popen(COMMAND + ["-f", "DEM", "-t", "EUR", "-o", str(fifo), "100", "200"])
+        with open(fifo, "rb") as reader:
+            self.assertEqual(reader.read(), b"51,13\n102,26\n")
+        self.assertEqual(process.wait(timeout=60), 0)
+
+    def test_refuses_what_cannot_be_written_before_any_work(self):
+        locked = self.path / "locked.txt"
+        locked.write_bytes(b"keep\n")
+        locked.chmod(0o444)
+        result = self.run_unprivileged("-f", "DEM", "-t", "EUR", "-o", str(locked), "100")
+        self.assertEqual(result.stderr.decode(),
+                         f"monvera: {locked}: Ausgabe kann nicht geschrieben werden: Permission denied\n")
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(locked.read_bytes(), b"keep\n")
+        result = run("-f", "DEM", "-t", "EUR", "-o", str(self.path), "100")
+        self.assertEqual(result.stderr.decode(),
+                         f"monvera: {self.path}: Ausgabe kann nicht geschrieben werden: Is a directory\n")
+
+    def test_takes_the_results_of_amounts_given_as_arguments(self):
+        target = self.path / "out.txt"
+        result = run("-f", "DEM", "-t", "EUR", "-o", str(target), "100", "abc")
+        self.assertEqual(result.returncode, 1)
+        self.assertFalse(target.exists())  # a failed run leaves no file
+        self.assertEqual(run("-f", "DEM", "-t", "EUR", "-o", str(target), "100").returncode, 0)
+        self.assertEqual(target.read_bytes(), b"51,13\n")
+
+
 class Progress(unittest.TestCase):
-    def run_on_terminal(self, *arguments):
-        """Runs with standard error on a pseudo-terminal; returns (stdout, what the terminal got)."""
+    def run_on_terminal(self, *arguments, output_on_terminal=False):
+        """Runs with standard error (and perhaps standard output) on a pseudo-terminal; returns
+        (stdout, what the terminal got, exit code)."""
         leader, follower = pty.openpty()
         with tempfile.TemporaryFile() as out:
-            process = subprocess.Popen(COMMAND + list(arguments), stdout=out, stderr=follower,
-                                       stdin=subprocess.DEVNULL)
+            process = subprocess.Popen(COMMAND + list(arguments), stdout=follower if output_on_terminal else out,
+                                       stderr=follower, stdin=subprocess.DEVNULL)
             os.close(follower)
             shown = b""
             while True:
@@ -221,6 +344,16 @@ class Progress(unittest.TestCase):
             quiet_stdout, quiet_shown, _ = self.run_on_terminal("-q", "-f", "DEM", "-t", "EUR", "-i", source.name)
             self.assertEqual(quiet_shown, b"")
             self.assertEqual(quiet_stdout, stdout)
+
+    def test_stays_out_of_results_shown_on_the_same_terminal(self):
+        with tempfile.NamedTemporaryFile(suffix=".txt") as source:
+            source.write(b"1234,56\n" * 200_000)
+            source.flush()
+            _, shown, code = self.run_on_terminal("-f", "DEM", "-t", "EUR", "-i", source.name,
+                                                  output_on_terminal=True)
+            self.assertEqual(code, 0)
+            self.assertNotIn(b"%", shown)
+            self.assertEqual(shown.count(b"631,22"), 200_000)
 
     def test_never_shows_when_standard_error_is_no_terminal(self):
         with tempfile.NamedTemporaryFile(suffix=".txt") as source:

@@ -187,6 +187,20 @@ TEST_F(MonveraTest, UnderADecimalPointEveryNationalRateFails)
     EXPECT_EQ(monvera_.OutputValue(), 3.0);
 }
 
+TEST_F(MonveraTest, SettingsOfItsOwnOutweighTheProcessWideOnes)
+{
+    TNumberSettingsScope point('.', ',');
+    monvera_.SetNumberSettings(BuiltForNumberSettings());
+    monvera_.SetInputValue(100);
+    EXPECT_EQ(monvera_.OutputValue(), 100 / 1.95583);
+    monvera_.SetNumberSettings(TNumberSettings{'.', ','});
+    EXPECT_THROW_MSG(monvera_.SetInputValue(1), EConvertError, "'1,95583' ist kein gültiger Gleitkommawert");
+    monvera_.SetNumberSettings(std::nullopt); // the process-wide ones again: still a full stop
+    EXPECT_THROW_MSG(monvera_.SetInputValue(1), EConvertError, "'1,95583' ist kein gültiger Gleitkommawert");
+    monvera_.SetRate_DEM("2.5");
+    EXPECT_EQ(monvera_.OutputValue(), 1 / 2.5);
+}
+
 TEST_F(MonveraTest, PublishesItsPropertiesInStoredOrder)
 {
     std::string names;

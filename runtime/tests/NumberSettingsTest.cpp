@@ -1,4 +1,8 @@
 #include "NumberSettings.h"
+#include "DecimalText.h"
+#include "Errors.h"
+#include "NumberFormat.h"
+#include "NumberSettingsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +66,18 @@ TEST(NumberSettings, OneRuleMakesOneByteSettingsOfAnyPlatformsSeparators)
     }
 }
 
-TEST(NumberSettings, HostChangesAreSeenByEveryone)
+TEST(NumberSettings, AHostsChangeIsWhatTheNextReadingAndFormattingUse)
 {
-    const TNumberSettings saved = NumberSettings();
-    NumberSettings().DecimalSeparator = '?';
-    EXPECT_EQ(NumberSettings().DecimalSeparator, '?');
-    NumberSettings() = saved;
+    {
+        const TNumberSettingsScope odd('?', '~');
+        EXPECT_EQ(DecimalTextToDouble("1?5"), 1.5);
+        EXPECT_THROW(DecimalTextToDouble("1,5"), EConvertError);
+        EXPECT_EQ(FormatAmount(1234567.891), "1~234~567?89");
+        EXPECT_EQ(FormatFull(0.25), "0?25");
+    }
+    const TNumberSettingsScope builtFor(',', '.');
+    EXPECT_EQ(DecimalTextToDouble("1,5"), 1.5);
+    EXPECT_EQ(FormatAmount(1234567.891), "1.234.567,89");
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+#include "RunPlan.h"
+
+#include "CliErrors.h"
+#include "NumberSettings.h"
+#include "Platform.h"
+#include "TerminalText.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "'" + EscapedText(text) + "'"; }
+
+const TCurrency& CurrencyOf(const TCurrencyTable& table, const std::string& code)
+{
+    const TCurrency* currency = table.Find(code);
+    if (currency == nullptr)
+        throw EUsageError("unbekannte Währung " + Quoted(code) + " (--list zeigt alle)");
+    return *currency;
+}
+
+TConversionRules RulesFor(const TOptions& options, const TCurrencyTable& table)
+{
+    if (options.From.empty() || options.To.empty())
+        throw EUsageError("--from und --to sind nötig");
+    if (options.ThousandSeparator == options.DecimalSeparator)
+        throw EUsageError("Dezimal- und Tausendertrennzeichen müssen verschieden sein");
+    if (options.EuroDecimals && options.Arithmetic != TArithmetic::Exact)
+        throw EUsageError("--euro-decimals gibt es nur mit --arithmetic exact");
+    TConversionRules rules;
+    rules.From = &CurrencyOf(table, options.From);
+    rules.To = &CurrencyOf(table, options.To);
+    rules.Arithmetic = options.Arithmetic;
+    rules.EuroDecimals = options.EuroDecimals;
+    rules.DecimalSeparator = options.DecimalSeparator;
+    rules.ReadThousandSeparator = options.ThousandSeparator;
+    rules.WriteThousandSeparator =
+        options.ThousandSeparator.value_or(FallbackThousandSeparator(options.DecimalSeparator));
+    rules.Format = options.Format;
+    rules.Decimals = options.Decimals;
+    return rules;
+}
+
+TColumnChoice ColumnChoice(const std::string& text, bool header)
+{
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) {
+        if (number == 0)
+            throw EUsageError("--column: Spalten werden ab 1 gezählt");
+        return {number - 1, ""};
+    }
+    if (!header)
+        throw EUsageError("--column " + Quoted(text) + ": eine Spalte mit Namen gibt es nur mit --header");
+    return {std::nullopt, text};
+}
+
+std::vector<TColumnChoice> ColumnChoices(const TOptions& options)
+{
+    std::vector<TColumnChoice> columns;
+    for (const std::string& text : options.Columns) {
+        TColumnChoice column = ColumnChoice(text, options.Header);
+        const bool twice = std::any_of(columns.begin(), columns.end(), [&](const TColumnChoice& other) {
+            return column.Index ? other.Index == column.Index : other.Name == column.Name;
+        });
+        if (twice)
+            throw EUsageError("--column " + Quoted(text) + " ist zweimal genannt");
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+void CheckRecordSources(const TOptions& options)
+{
+    if (options.Header && options.Columns.empty())
+        throw EUsageError("--header gibt es nur mit --column");
+    if (options.Amounts.empty())
+        return;
+    if (!options.Columns.empty()) // most likely a file meant as the input
+        throw EUsageError("Beträge als Argumente gehen nicht zusammen mit --column; eine Datei liest „-i " +
+                          EscapedText(options.Amounts.front()) + "“");
+    if (options.Input)
+        throw EUsageError("Beträge als Argumente gehen nicht zusammen mit --input");
+    if (options.SkipLines > 0)
+        throw EUsageError("--skip gibt es nur für eine Eingabe, nicht für Beträge als Argumente");
+}
+
+// "-" and /dev/stdout are the standard stream this process already holds, which it may not be
+// allowed to open afresh (a pipe of another user).
+std::optional<std::string> PathUnlessStandard(const std::optional<std::string>& path, std::string_view device)
+{
+    return path && *path != "-" && *path != device ? path : std::nullopt;
+}
+
+} // namespace
+
+TRunPlan PlanRun(const TOptions& options)
+{
+    TRunPlan plan;
+    plan.Mode = options.Help      ? TRunMode::Help
+                : options.Version ? TRunMode::Version
+                : options.List    ? TRunMode::List
+                                  : TRunMode::Convert;
+    for (const auto& [code, rateText] : options.Rates)
+        plan.Currencies.ReplaceRate(code, rateText);
+    if (plan.Mode != TRunMode::Convert)
+        return plan;
+    plan.Rules = RulesFor(options, plan.Currencies);
+    CheckRecordSources(options);
+    plan.Columns = ColumnChoices(options);
+    plan.Records = !options.Amounts.empty() ? TRecordMode::Arguments
+                   : plan.Columns.empty()   ? TRecordMode::Lines
+                                            : TRecordMode::Csv;
+    plan.Amounts = options.Amounts;
+    plan.Delimiter = options.Delimiter;
+    plan.Header = options.Header;
+    plan.SkipLines = static_cast<std::size_t>(options.SkipLines);
+    plan.Input = PathUnlessStandard(options.Input, "/dev/stdin");
+    plan.Output = PathUnlessStandard(options.Output, "/dev/stdout");
+    if (plan.Input && plan.Output && (*plan.Output == *plan.Input || SameFile(*plan.Output, *plan.Input)))
+        throw EUsageError("--output nennt die Eingabedatei; die Ergebnisse brauchen eine eigene Datei");
+    plan.KeepGoing = options.KeepGoing;
+    plan.Quiet = options.Quiet;
+    return plan;
+}
