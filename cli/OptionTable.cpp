@@ -102,8 +102,8 @@ void AppendHelpEntry(std::string& help, const TOptionSpec& option, std::string_v
     if (!value.empty())
         left += " " + std::string(value);
     help += left + std::string(kHelpColumn > Utf8Width(left) + 2 ? kHelpColumn - Utf8Width(left) : 2, ' ');
-    const std::string lines = Replaced(Replaced(std::string(text), "{lowest}", option.Lowest), "{highest}",
-                                       option.Highest);
+    const std::string lines =
+        Replaced(Replaced(std::string(text), "{lowest}", option.Lowest), "{highest}", option.Highest);
     for (char c : lines) {
         help += c;
         if (c == '\n')

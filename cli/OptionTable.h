@@ -39,13 +39,13 @@ struct TOptionChoice {
 struct TOptionSpec {
     TOptionId Id;
     std::string_view Long;
-    char Short;                                ///< '\0' for none
-    std::string_view ValueName;                ///< in the help ("WÄHRUNG"); empty for a flag
-    std::span<const TOptionChoice> Choices;    ///< empty when the value is free or a number
-    int Lowest = 0;                            ///< a number's range, when Lowest < Highest
+    char Short;                             ///< '\0' for none
+    std::string_view ValueName;             ///< in the help ("WÄHRUNG"); empty for a flag
+    std::span<const TOptionChoice> Choices; ///< empty when the value is free or a number
+    int Lowest = 0;                         ///< a number's range, when Lowest < Highest
     int Highest = 0;
-    std::string_view Help;                     ///< lines after the first indented; {lowest}, {highest}
-    std::string_view Section;                  ///< the help's heading before this option, if any
+    std::string_view Help;    ///< lines after the first indented; {lowest}, {highest}
+    std::string_view Section; ///< the help's heading before this option, if any
 
     bool TakesValue() const noexcept { return !ValueName.empty(); }
     bool HasRange() const noexcept { return Lowest < Highest; }

@@ -163,10 +163,10 @@ bool TCsvSource::Next(std::string& out)
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const std::size_t index = *columns_[i].Index;
         complete_ = complete_ && index < record_.Fields.size();
-        texts_[i] = complete_ && !empty ? CsvFieldText(bytes_.substr(record_.Fields[index].Begin,
-                                                                     record_.Fields[index].End -
-                                                                         record_.Fields[index].Begin))
-                                        : std::string();
+        texts_[i] = complete_ && !empty
+                        ? CsvFieldText(bytes_.substr(record_.Fields[index].Begin,
+                                                     record_.Fields[index].End - record_.Fields[index].Begin))
+                        : std::string();
         views_[i] = texts_[i];
     }
     if (empty) // an empty line has no fields to convert
@@ -176,9 +176,8 @@ bool TCsvSource::Next(std::string& out)
 
 std::optional<TRecordProblem> TCsvSource::Problem() const
 {
-    const auto unclosed = std::find_if(record_.Fields.begin(), record_.Fields.end(), [](const TCsvField& field) {
-        return field.Unclosed;
-    });
+    const auto unclosed = std::find_if(record_.Fields.begin(), record_.Fields.end(),
+                                       [](const TCsvField& field) { return field.Unclosed; });
     if (unclosed != record_.Fields.end()) {
         const std::uint64_t opened = line_ + LineFeeds(bytes_.substr(0, unclosed->Begin));
         return TRecordProblem{ColumnPlace(opened, static_cast<std::size_t>(unclosed - record_.Fields.begin())),
@@ -208,7 +207,8 @@ void TCsvSource::Write(std::span<const std::optional<std::string_view>> results,
     // The fields in the record's order, whatever order the columns were given in.
     std::size_t written = 0;
     for (std::size_t f = 0; f < record_.Fields.size(); ++f) {
-        const auto chosen = std::find_if(columns_.begin(), columns_.end(), [&](const auto& c) { return *c.Index == f; });
+        const auto chosen =
+            std::find_if(columns_.begin(), columns_.end(), [&](const auto& c) { return *c.Index == f; });
         if (chosen == columns_.end())
             continue;
         const auto& result = results[static_cast<std::size_t>(chosen - columns_.begin())];

@@ -38,7 +38,7 @@ struct TRunPlan {
     bool Quiet = false;
 
     TRunPlan() = default;
-    TRunPlan(TRunPlan&&) = default; // the table's currencies stay where they are
+    TRunPlan(TRunPlan&&) = default;     // the table's currencies stay where they are
     TRunPlan(const TRunPlan&) = delete; // Rules would point into the other's Currencies
     TRunPlan& operator=(const TRunPlan&) = delete;
 };

@@ -20,9 +20,15 @@ std::string EscapedText(std::string_view text)
             continue;
         }
         switch (c) {
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        case '\t': escaped += "\\t"; break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
         default: {
             const auto byte = static_cast<unsigned char>(c);
             escaped += "\\x";

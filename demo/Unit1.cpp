@@ -58,8 +58,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), ui_(std::make_unique<Ui::TForm
     BitBtn1 = ui_->BitBtn1;
     StatusBar1 = ui_->StatusBar1;
     StatusBar1->setPanelText(QString::fromUtf8(kMakerCopyright));
-    Edit1->setFocus();
     LoadStoredDescription();
+    // A single-line edit that gains the focus holds its text selected, so that the first
+    // keystroke replaces the "0,00" the window opens with.
+    Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 TForm1::~TForm1() = default;

@@ -15,20 +15,26 @@ namespace {
 constexpr int kAmountDecimals = 2;
 constexpr double kAmountIntegerLimit = 1e18; // exact in binary: the first 19-digit value
 
-// A finite non-zero magnitude as odd × 2^exponent.
+// A finite non-zero magnitude as mantissa × 2^exponent, exactly.
 struct TBinaryValue {
-    std::uint64_t OddMantissa;
+    std::uint64_t Mantissa;
     int Exponent;
 };
 
+// The mantissa as 53 bits.
 TBinaryValue Decompose(double magnitude) noexcept
 {
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    const int zeros = std::countr_zero(mantissa);
-    return {mantissa >> zeros, exponent + zeros};
+    return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
+}
+
+// The mantissa odd.
+TBinaryValue OddDecomposition(double magnitude) noexcept
+{
+    const TBinaryValue binary = Decompose(magnitude);
+    const int zeros = std::countr_zero(binary.Mantissa);
+    return {binary.Mantissa >> zeros, binary.Exponent + zeros};
 }
 
 // True when cutting the exact decimal expansion of `magnitude` after `keptFractionDigits`
@@ -38,7 +44,7 @@ bool IsHalfwayCut(double magnitude, int keptFractionDigits) noexcept
 {
     if (magnitude == 0.0)
         return false;
-    const TBinaryValue binary = Decompose(magnitude);
+    const TBinaryValue binary = OddDecomposition(magnitude);
     if (binary.Exponent < 0) {
         // odd × 2^-k has exactly k fractional decimal digits, the last one a 5.
         return -binary.Exponent == keptFractionDigits + 1;
@@ -50,7 +56,7 @@ bool IsHalfwayCut(double magnitude, int keptFractionDigits) noexcept
     std::uint64_t powerOfFive = 1;
     for (int i = 0; i < dropped; ++i)
         powerOfFive *= 5;
-    return binary.OddMantissa % powerOfFive == 0;
+    return binary.Mantissa % powerOfFive == 0;
 }
 
 // Adds one unit in the last digit of a digit string that may contain a decimal point.
@@ -141,13 +147,11 @@ std::uint64_t RoundedUnits(double magnitude, int decimals) noexcept
     std::uint64_t scale = 1;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
-    int exponent = 0;
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
-    exponent -= 53;
-    if (exponent >= 0)
-        return (mantissa << exponent) * scale;
-    const TWideProduct product = Multiply(mantissa, scale);
-    const int shift = -exponent;
+    const TBinaryValue binary = Decompose(magnitude);
+    if (binary.Exponent >= 0)
+        return (binary.Mantissa << binary.Exponent) * scale;
+    const TWideProduct product = Multiply(binary.Mantissa, scale);
+    const int shift = -binary.Exponent;
     return ShiftedRight(product, shift) + (Bit(product, shift - 1) ? 1 : 0);
 }
 

@@ -37,6 +37,7 @@ private slots:
     void cleanup();
 
     void startsWithTheStoredValues();
+    void firstKeystrokesReplaceTheInitialAmount();
     void typing_data();
     void typing();
     void blankAmountKeepsThePreviousOne();
@@ -117,6 +118,15 @@ void MainWindowTest::startsWithTheStoredValues()
     QCOMPARE(form_->StatusBar1->toolTip(), "Klick mich");
     QVERIFY(!form_->StatusBar1->panelText().isEmpty());
     QCOMPARE(form_->focusWidget(), static_cast<QWidget*>(form_->Edit1));
+}
+
+void MainWindowTest::firstKeystrokesReplaceTheInitialAmount()
+{
+    QCOMPARE(form_->Edit1->selectedText(), "0,00");
+    QTest::keyClicks(form_->Edit1, "1234,5");
+    QCOMPARE(form_->Edit1->text(), "1234,5");
+    QCOMPARE(form_->Edit2->text(), "631,19");
+    QVERIFY(boxes_->Texts().isEmpty());
 }
 
 void MainWindowTest::typing_data()
