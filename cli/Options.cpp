@@ -10,16 +10,6 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "'" + EscapedText(text) + "'"; }
 
-int IntegerIn(std::string_view option, std::string_view value, int lowest, int highest)
-{
-    int number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < lowest || number > highest)
-        throw EUsageError("--" + std::string(option) + ": " + Quoted(value) + " ist keine Zahl von " +
-                          std::to_string(lowest) + " bis " + std::to_string(highest));
-    return number;
-}
-
 // One byte that cannot be mistaken for part of a number's digits, sign or exponent.
 char NumberSeparator(std::string_view option, std::string_view value)
 {
@@ -55,9 +45,17 @@ std::size_t ChoiceIndex(const TOptionSpec& option, std::string_view value)
                       ")");
 }
 
+// A number in the option's range; an option without one takes any count from 0.
 int IntegerIn(const TOptionSpec& option, std::string_view value)
 {
-    return IntegerIn(option.Long, value, option.Lowest, option.HasRange() ? option.Highest : 1'000'000'000);
+    const int lowest = option.Lowest;
+    const int highest = option.HasRange() ? option.Highest : 1'000'000'000;
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < lowest || number > highest)
+        throw EUsageError("--" + std::string(option.Long) + ": " + Quoted(value) + " ist keine Zahl von " +
+                          std::to_string(lowest) + " bis " + std::to_string(highest));
+    return number;
 }
 
 std::pair<std::string, std::string> RateAssignment(std::string_view value)

@@ -102,10 +102,12 @@ TOutputSink::~TOutputSink() { Discard(); }
 
 void TOutputSink::Discard() noexcept
 {
-    if (ownsFile_ && file_ != nullptr && temporaryPath_.empty())
-        std::fclose(file_); // a device or pipe: what was written is written
-    if (temporaryPath_.empty())
+    if (temporaryPath_.empty()) {
+        if (ownsFile_ && file_ != nullptr)
+            std::fclose(file_); // a device or pipe: what was written is written
+        file_ = nullptr;
         return;
+    }
     if (file_ != nullptr)
         std::fclose(file_);
     file_ = nullptr;

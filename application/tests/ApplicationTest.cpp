@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <array>
@@ -179,6 +180,7 @@ void ApplicationTest::localeChangeRefreshesTheNumberSettings()
 {
     // Under a full stop the built-in rate texts cannot be read; the announced change brings back
     // the user's (de_DE) settings, and the next conversion follows them.
+    const auto restore = qScopeGuard([saved = NumberSettings()] { NumberSettings() = saved; });
     NumberSettings() = {'.', ','};
     TMonvera converter(nullptr);
     QVERIFY_THROWS_EXCEPTION(EConvertError, converter.SetInputValue(100));

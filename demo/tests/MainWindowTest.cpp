@@ -59,6 +59,7 @@ private:
     TApplication* application_ = nullptr;
     TForm1* form_ = nullptr;
     TMessageBoxWatcher* boxes_ = nullptr;
+    TNumberSettings savedSettings_;
 };
 
 void MainWindowTest::initTestCase()
@@ -69,6 +70,7 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::init()
 {
+    savedSettings_ = NumberSettings();
     NumberSettings() = {',', '.'};
     form_ = application_->CreateForm<TForm1>();
     form_->show();
@@ -80,6 +82,7 @@ void MainWindowTest::cleanup()
 {
     delete boxes_;
     delete form_;
+    NumberSettings() = savedSettings_;
 }
 
 void MainWindowTest::PickByKeyboard(QComboBox* list, int position)
