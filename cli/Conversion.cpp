@@ -68,19 +68,20 @@ public:
             return TAmountProblem::BeyondExactRange;
         const auto quotient = ConvertExactly(*amount, inputRate_ ? &*inputRate_ : nullptr,
                                              outputRate_ ? &*outputRate_ : nullptr, rules_.EuroDecimals);
-        const auto formatted = quotient ? Format(*quotient) : std::nullopt;
-        if (!formatted)
+        if (!quotient || !AppendFormatted(*quotient, result))
             return TAmountProblem::ResultBeyondExactRange;
-        result += *formatted;
         return TAmountProblem::None;
     }
 
 private:
-    std::optional<std::string> Format(const TExactQuotient& quotient) const
+    bool AppendFormatted(const TExactQuotient& quotient, std::string& result) const
     {
-        if (rules_.Format == TResultFormat::Full)
-            return FormatExactGeneral(quotient, kFullSignificantDigits, rules_.DecimalSeparator);
-        return FormatExactFixed(quotient, rules_.Decimals, rules_.DecimalSeparator, GroupingOf(rules_));
+        if (rules_.Format != TResultFormat::Full)
+            return AppendExactFixed(result, quotient, rules_.Decimals, rules_.DecimalSeparator, GroupingOf(rules_));
+        const auto text = FormatExactGeneral(quotient, kFullSignificantDigits, rules_.DecimalSeparator);
+        if (text)
+            result += *text;
+        return text.has_value();
     }
 
     TConversionRules rules_;

@@ -204,19 +204,29 @@ std::optional<std::string> FormatExactGeneral(const TExactQuotient& quotient, in
                          decimalSeparator);
 }
 
-std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,
-                                            std::optional<char> thousandSeparator)
+bool AppendExactFixed(std::string& text, const TExactQuotient& quotient, int decimals, char decimalSeparator,
+                      std::optional<char> thousandSeparator)
 {
     const auto units = RoundedUnits(quotient, -decimals);
     if (!units)
-        return std::nullopt;
+        return false;
     std::string digits = DecimalDigits(*units);
     if (static_cast<int>(digits.size()) <= decimals)
         digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
     const std::size_t integerCount = digits.size() - static_cast<std::size_t>(decimals);
     if (integerCount > static_cast<std::size_t>(kExactMaxResultIntegerDigits))
-        return std::nullopt;
+        return false;
     const std::string_view all(digits);
-    return LayoutFixed(quotient.Negative, all.substr(0, integerCount), all.substr(integerCount), decimalSeparator,
-                       thousandSeparator);
+    AppendLayoutFixed(text, quotient.Negative, all.substr(0, integerCount), all.substr(integerCount), decimalSeparator,
+                      thousandSeparator);
+    return true;
+}
+
+std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,
+                                            std::optional<char> thousandSeparator)
+{
+    std::string text;
+    if (!AppendExactFixed(text, quotient, decimals, decimalSeparator, thousandSeparator))
+        return std::nullopt;
+    return text;
 }

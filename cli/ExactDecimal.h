@@ -52,6 +52,9 @@ constexpr int kExactMaxResultIntegerDigits = 32;
 /// kExactMaxResultIntegerDigits.
 std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,
                                             std::optional<char> thousandSeparator);
+/// The same appended to `text`; false (and nothing appended) where FormatExactFixed gives nothing.
+bool AppendExactFixed(std::string& text, const TExactQuotient& quotient, int decimals, char decimalSeparator,
+                      std::optional<char> thousandSeparator);
 
 /// General notation rounded to `significantDigits` (1 to 18), as FormatGeneral writes doubles.
 std::optional<std::string> FormatExactGeneral(const TExactQuotient& quotient, int significantDigits,

@@ -37,8 +37,9 @@ TLoopOutcome ConvertRecords(TRecordSource& source, TAmountConverter& converter, 
         }
         const auto amounts = source.Amounts();
         converted.resize(amounts.size());
-        results.assign(amounts.size(), std::nullopt);
+        results.resize(amounts.size());
         for (std::size_t i = 0; i < amounts.size(); ++i) {
+            results[i].reset();
             if (IsBlankText(amounts[i]))
                 continue; // left out, not a bad amount: the field stays as it is
             ++outcome.Attempted;

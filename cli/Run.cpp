@@ -101,7 +101,8 @@ int Convert(const TRunPlan& plan, const TStandardStreams& streams)
     std::FILE* terminal = readsInput ? ProgressTerminal(plan, input, output, streams.Error) : nullptr;
     TProgress progress(terminal, terminal ? RegularFileSize(input).value_or(0) : 0);
     TProblemReport report(streams.Error, &progress);
-    const TLoopOutcome outcome = ConvertRecords(*source, *converter, output, report, &progress, plan.KeepGoing);
+    const TLoopOutcome outcome =
+        ConvertRecords(*source, *converter, output, report, terminal ? &progress : nullptr, plan.KeepGoing);
     progress.Finish();
     if (outcome.Stopped) {
         if (output.WritesDirectly())

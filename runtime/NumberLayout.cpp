@@ -51,13 +51,11 @@ std::string LayoutGeneral(bool negative, TSignificantDigits digits, int signific
     return sign + (fixed ? FixedFromDigits(digits, decimalSeparator) : ScientificFromDigits(digits, decimalSeparator));
 }
 
-std::string LayoutFixed(bool negative, std::string_view integerDigits, std::string_view decimals, char decimalSeparator,
-                        std::optional<char> thousandSeparator)
+void AppendLayoutFixed(std::string& text, bool negative, std::string_view integerDigits, std::string_view decimals,
+                       char decimalSeparator, std::optional<char> thousandSeparator)
 {
     const bool allZero = integerDigits.find_first_not_of('0') == std::string_view::npos &&
                          decimals.find_first_not_of('0') == std::string_view::npos;
-    std::string text;
-    text.reserve(2 + integerDigits.size() * 4 / 3 + decimals.size());
     if (negative && !allZero)
         text += '-';
     AppendGrouped(text, integerDigits, thousandSeparator);
@@ -65,5 +63,13 @@ std::string LayoutFixed(bool negative, std::string_view integerDigits, std::stri
         text += decimalSeparator;
         text += decimals;
     }
+}
+
+std::string LayoutFixed(bool negative, std::string_view integerDigits, std::string_view decimals, char decimalSeparator,
+                        std::optional<char> thousandSeparator)
+{
+    std::string text;
+    text.reserve(2 + integerDigits.size() * 4 / 3 + decimals.size());
+    AppendLayoutFixed(text, negative, integerDigits, decimals, decimalSeparator, thousandSeparator);
     return text;
 }

@@ -29,3 +29,7 @@ std::string LayoutGeneral(bool negative, TSignificantDigits digits, int signific
 /// separator when `decimals` is empty). A value whose digits are all zero gets no sign.
 std::string LayoutFixed(bool negative, std::string_view integerDigits, std::string_view decimals, char decimalSeparator,
                         std::optional<char> thousandSeparator);
+
+/// The same, appended to `text`: for writers of many amounts into one buffer.
+void AppendLayoutFixed(std::string& text, bool negative, std::string_view integerDigits, std::string_view decimals,
+                       char decimalSeparator, std::optional<char> thousandSeparator);
