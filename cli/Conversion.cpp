@@ -6,6 +6,7 @@
 #include "Monvera.h"
 #include "NumberFormat.h"
 #include "NumberLayout.h"
+#include "Translation.h"
 
 namespace {
 
@@ -77,8 +78,10 @@ private:
     bool AppendFormatted(const TExactQuotient& quotient, std::string& result) const
     {
         if (rules_.Format != TResultFormat::Full)
-            return AppendExactFixed(result, quotient, rules_.Decimals, rules_.DecimalSeparator, GroupingOf(rules_));
-        const auto text = FormatExactGeneral(quotient, kFullSignificantDigits, rules_.DecimalSeparator);
+            return AppendExactFixed(result, quotient, rules_.Decimals, rules_.DecimalSeparator, GroupingOf(rules_),
+                                    rules_.Rounding);
+        const auto text =
+            FormatExactGeneral(quotient, kFullSignificantDigits, rules_.DecimalSeparator, rules_.Rounding);
         if (text)
             result += *text;
         return text.has_value();
@@ -212,26 +215,31 @@ std::optional<TExactQuotient> ConvertExactly(const TExactDecimal& amount, const 
     return quotient;
 }
 
+// The component's messages of its arithmetic, which double mode passes on, for the catalogues.
+[[maybe_unused]] constexpr std::string_view kComponentMessages[] = {ToTranslate("Gleitkommaüberlauf"),
+                                                                    ToTranslate("Gleitkommadivision durch Null"),
+                                                                    ToTranslate("Ungültige Gleitkommaoperation")};
+
 std::string AmountProblemMessage(TAmountProblem problem, std::string_view amountText)
 {
-    const std::string quoted = "'" + std::string(amountText) + "'";
     switch (problem) {
     case TAmountProblem::None:
         break;
     case TAmountProblem::NotDecimalText:
-        return quoted + " ist kein gültiger Gleitkommawert";
+        return Format(Tr("'%s' ist kein gültiger Gleitkommawert"), {amountText});
     case TAmountProblem::BeyondExactRange:
-        return quoted + " liegt außerhalb der exakten Rechnung (höchstens 18 gültige Ziffern, Beträge unter 1E19, "
-                        "keine Stelle unter 1E-36)";
+        return Format(Tr("'%s' liegt außerhalb der exakten Rechnung (höchstens 18 gültige Ziffern, Beträge unter "
+                         "1E19, keine Stelle unter 1E-36)"),
+                      {amountText});
     case TAmountProblem::ResultBeyondExactRange:
-        return quoted + " ergibt mehr, als die exakte Rechnung schreibt (höchstens " +
-               std::to_string(kExactMaxResultIntegerDigits) + " Stellen vor dem Komma)";
+        return Format(Tr("'%s' ergibt mehr, als die exakte Rechnung schreibt (höchstens %s Stellen vor dem Komma)"),
+                      {amountText, std::to_string(kExactMaxResultIntegerDigits)});
     case TAmountProblem::Overflow:
-        return EOverflow().Message();
+        return std::string(Tr(EOverflow().Message()));
     case TAmountProblem::ZeroDivide:
-        return EZeroDivide().Message();
+        return std::string(Tr(EZeroDivide().Message()));
     case TAmountProblem::InvalidOperation:
-        return EInvalidOp().Message();
+        return std::string(Tr(EInvalidOp().Message()));
     }
     return {};
 }

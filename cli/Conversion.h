@@ -26,6 +26,7 @@ struct TConversionRules {
     char WriteThousandSeparator = '.';         ///< written by TResultFormat::Amount
     TResultFormat Format = TResultFormat::Amount;
     int Decimals = 2;
+    TRounding Rounding = TRounding::HalfUp; ///< exact only
 };
 
 /// Why an amount was not converted.

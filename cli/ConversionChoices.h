@@ -8,3 +8,9 @@ enum class TResultFormat {
     Plain,  ///< fixed decimals, not grouped ("1936,27")
     Full    ///< the window's hint: 15 significant digits, general notation ("1936,27")
 };
+
+/// How a shown result is rounded to its last digit.
+enum class TRounding {
+    HalfUp,   ///< to the nearest, ties away from zero (Regulation 1103/97)
+    Recipient ///< away from zero whenever the next digit is not zero: no recipient loses
+};

@@ -1,6 +1,7 @@
 #include "Currencies.h"
 
 #include "CliErrors.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,11 @@ namespace {
 using TRateGetter = const std::string& (TMonvera::*)() const noexcept;
 using TRateSetter = void (TMonvera::*)(std::string);
 
-// The component's currencies with the texts of the demo window's lists. Their rate texts come
-// from a fresh component, so there is one copy of them.
+// The component's currencies with their German names (the demo window's lists keep texts of
+// their own). Their rate texts come from a fresh component, so there is one copy of them.
 struct TComponentCurrency {
     std::string_view Code;
-    const char* Name;
+    std::string_view Name;
     TInputCurrency Input;
     TOutputCurrency Output;
     TRateGetter Rate;
@@ -22,17 +23,17 @@ struct TComponentCurrency {
 };
 
 constexpr std::array<TComponentCurrency, 11> kComponentCurrencies = {{
-    {"DEM", "Deutsche Mark (DEM)", icDEM, ocDEM, &TMonvera::Rate_DEM, &TMonvera::SetRate_DEM},
-    {"BEF", "Belgische Franc (BEF)", icBEF, ocBEF, &TMonvera::Rate_BEF, &TMonvera::SetRate_BEF},
-    {"ESP", "Spanische Peseten (ESP)", icESP, ocESP, &TMonvera::Rate_ESP, &TMonvera::SetRate_ESP},
-    {"FRF", "Französische Franc (FRF)", icFRF, ocFRF, &TMonvera::Rate_FRF, &TMonvera::SetRate_FRF},
-    {"IEP", "Irische Pfund (IEP)", icIEP, ocIEP, &TMonvera::Rate_IEP, &TMonvera::SetRate_IEP},
-    {"ITL", "Italienische Lira (ITL)", icITL, ocITL, &TMonvera::Rate_ITL, &TMonvera::SetRate_ITL},
-    {"LXG", "Luxemburgische Franc (LXG)", icLXG, ocLXG, &TMonvera::Rate_LXG, &TMonvera::SetRate_LXG},
-    {"NLG", "Holländischer Gulden (NLG)", icNLG, ocNLG, &TMonvera::Rate_NLG, &TMonvera::SetRate_NLG},
-    {"ATS", "Österreichische Schilling (ATS)", icATS, ocATS, &TMonvera::Rate_ATS, &TMonvera::SetRate_ATS},
-    {"PTE", "Portugisiche Escudo (PTE)", icPTE, ocPTE, &TMonvera::Rate_PTE, &TMonvera::SetRate_PTE},
-    {"FIM", "Finnische Mark (FIM)", icFIM, ocFIM, &TMonvera::Rate_FIM, &TMonvera::SetRate_FIM},
+    {"DEM", ToTranslate("Deutsche Mark (DEM)"), icDEM, ocDEM, &TMonvera::Rate_DEM, &TMonvera::SetRate_DEM},
+    {"BEF", ToTranslate("Belgischer Franc (BEF)"), icBEF, ocBEF, &TMonvera::Rate_BEF, &TMonvera::SetRate_BEF},
+    {"ESP", ToTranslate("Spanische Peseta (ESP)"), icESP, ocESP, &TMonvera::Rate_ESP, &TMonvera::SetRate_ESP},
+    {"FRF", ToTranslate("Französischer Franc (FRF)"), icFRF, ocFRF, &TMonvera::Rate_FRF, &TMonvera::SetRate_FRF},
+    {"IEP", ToTranslate("Irisches Pfund (IEP)"), icIEP, ocIEP, &TMonvera::Rate_IEP, &TMonvera::SetRate_IEP},
+    {"ITL", ToTranslate("Italienische Lira (ITL)"), icITL, ocITL, &TMonvera::Rate_ITL, &TMonvera::SetRate_ITL},
+    {"LXG", ToTranslate("Luxemburgischer Franc (LXG)"), icLXG, ocLXG, &TMonvera::Rate_LXG, &TMonvera::SetRate_LXG},
+    {"NLG", ToTranslate("Niederländischer Gulden (NLG)"), icNLG, ocNLG, &TMonvera::Rate_NLG, &TMonvera::SetRate_NLG},
+    {"ATS", ToTranslate("Österreichischer Schilling (ATS)"), icATS, ocATS, &TMonvera::Rate_ATS, &TMonvera::SetRate_ATS},
+    {"PTE", ToTranslate("Portugiesischer Escudo (PTE)"), icPTE, ocPTE, &TMonvera::Rate_PTE, &TMonvera::SetRate_PTE},
+    {"FIM", ToTranslate("Finnische Mark (FIM)"), icFIM, ocFIM, &TMonvera::Rate_FIM, &TMonvera::SetRate_FIM},
 }};
 
 constexpr bool ComponentCurrenciesAgree()
@@ -48,25 +49,35 @@ static_assert(ComponentCurrenciesAgree(), "the codes name the component's enumer
 // The members that joined later, with the official rates of the Council's decisions.
 struct TLaterCurrency {
     const char* Code;
-    const char* Name;
+    std::string_view Name;
     const char* RateText;
     int Year;
 };
 
 constexpr std::array<TLaterCurrency, 10> kLaterCurrencies = {{
-    {"GRD", "Griechische Drachme (GRD)", "340,750", 2001},
-    {"SIT", "Slowenischer Tolar (SIT)", "239,640", 2007},
-    {"CYP", "Zypern-Pfund (CYP)", "0,585274", 2008},
-    {"MTL", "Maltesische Lira (MTL)", "0,429300", 2008},
-    {"SKK", "Slowakische Krone (SKK)", "30,1260", 2009},
-    {"EEK", "Estnische Krone (EEK)", "15,6466", 2011},
-    {"LVL", "Lettischer Lats (LVL)", "0,702804", 2014},
-    {"LTL", "Litauischer Litas (LTL)", "3,45280", 2015},
-    {"HRK", "Kroatische Kuna (HRK)", "7,53450", 2023},
-    {"BGN", "Bulgarischer Lew (BGN)", "1,95583", 2026},
+    {"GRD", ToTranslate("Griechische Drachme (GRD)"), "340,750", 2001},
+    {"SIT", ToTranslate("Slowenischer Tolar (SIT)"), "239,640", 2007},
+    {"CYP", ToTranslate("Zypern-Pfund (CYP)"), "0,585274", 2008},
+    {"MTL", ToTranslate("Maltesische Lira (MTL)"), "0,429300", 2008},
+    {"SKK", ToTranslate("Slowakische Krone (SKK)"), "30,1260", 2009},
+    {"EEK", ToTranslate("Estnische Krone (EEK)"), "15,6466", 2011},
+    {"LVL", ToTranslate("Lettischer Lats (LVL)"), "0,702804", 2014},
+    {"LTL", ToTranslate("Litauischer Litas (LTL)"), "3,45280", 2015},
+    {"HRK", ToTranslate("Kroatische Kuna (HRK)"), "7,53450", 2023},
+    {"BGN", ToTranslate("Bulgarischer Lew (BGN)"), "1,95583", 2026},
 }};
 
 constexpr int kEuroYear = 1999;
+
+// Paid in whole units by the end: no centesimi, céntimos, centimes or lepta were in use. Every
+// other currency, the euro and the free one counted cents.
+constexpr std::array<std::string_view, 6> kWholeUnitCurrencies = {"ITL", "ESP", "BEF", "LXG", "PTE", "GRD"};
+
+int UnitDecimalsOf(std::string_view code)
+{
+    return std::find(kWholeUnitCurrencies.begin(), kWholeUnitCurrencies.end(), code) != kWholeUnitCurrencies.end() ? 0
+                                                                                                                   : 2;
+}
 
 std::string Upper(std::string_view text)
 {
@@ -90,12 +101,15 @@ const TComponentCurrency* ComponentCurrency(TInputCurrency currency) noexcept
 TCurrencyTable::TCurrencyTable()
 {
     const TMonvera component(nullptr);
-    currencies_.push_back({"EUR", "Euro (EUR)", "1", kEuroYear, icEUR, ocEUR});
+    currencies_.push_back({"EUR", std::string(ToTranslate("Euro (EUR)")), "1", kEuroYear, 2, icEUR, ocEUR});
     for (const TComponentCurrency& entry : kComponentCurrencies)
-        currencies_.push_back(
-            {std::string(entry.Code), entry.Name, (component.*entry.Rate)(), kEuroYear, entry.Input, entry.Output});
+        currencies_.push_back({std::string(entry.Code), std::string(entry.Name), (component.*entry.Rate)(), kEuroYear,
+                               2, entry.Input, entry.Output});
     for (const TLaterCurrency& entry : kLaterCurrencies)
-        currencies_.push_back({entry.Code, entry.Name, entry.RateText, entry.Year, std::nullopt, std::nullopt});
+        currencies_.push_back(
+            {entry.Code, std::string(entry.Name), entry.RateText, entry.Year, 2, std::nullopt, std::nullopt});
+    for (TCurrency& currency : currencies_)
+        currency.UnitDecimals = UnitDecimalsOf(currency.Code);
 }
 
 const TCurrency* TCurrencyTable::Find(std::string_view code) const noexcept
@@ -112,9 +126,9 @@ void TCurrencyTable::ReplaceRate(std::string_view code, std::string rateText)
 {
     const TCurrency* currency = Find(code);
     if (currency == nullptr)
-        throw EUsageError("unbekannte Währung '" + std::string(code) + "'");
+        throw EUsageError(Format(Tr("unbekannte Währung '%s'"), {code}));
     if (currency->IsEuro())
-        throw EUsageError("der Kurs des Euro ist 1 und lässt sich nicht ändern");
+        throw EUsageError(std::string(Tr("der Kurs des Euro ist 1 und lässt sich nicht ändern")));
     ExactRate(currency->Code, rateText);
     currencies_[static_cast<std::size_t>(currency - currencies_.data())].RateText = std::move(rateText);
 }
@@ -125,8 +139,10 @@ TExactDecimal ExactRate(std::string_view code, std::string_view rateText)
     // separator the amounts use.
     const auto rate = ExactDecimalFromParts(SplitDecimalText(rateText, ','));
     if (!rate || rate->Negative || rate->Significand == 0)
-        throw EUsageError("'" + std::string(rateText) + "' ist kein gültiger Kurs für " + std::string(code) +
-                          " (eine positive Zahl mit Dezimalkomma, höchstens 18 gültige Ziffern)");
+        throw EUsageError(
+            Format(Tr("'%s' ist kein gültiger Kurs für %s (eine positive Zahl mit Dezimalkomma, höchstens "
+                      "18 gültige Ziffern)"),
+                   {rateText, code}));
     return *rate;
 }
 

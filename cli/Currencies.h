@@ -14,9 +14,10 @@
 
 struct TCurrency {
     std::string Code;     ///< "DEM"
-    std::string Name;     ///< "Deutsche Mark (DEM)", as the window's lists write it
+    std::string Name;     ///< "Belgischer Franc (BEF)", in German (Tr() gives the user's language)
     std::string RateText; ///< "1,95583"; "1" for the euro
     int Year = 0;         ///< the rate was fixed for the start of this year
+    int UnitDecimals = 2; ///< the decimals of its smallest unit in use: 0 for whole lire, pesetas …
     /// The component's own enumerators, for the euro and the eleven; none for later members,
     /// which the component converts as its free currency.
     std::optional<TInputCurrency> Input;

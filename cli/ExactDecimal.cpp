@@ -3,6 +3,7 @@
 #include "NumberLayout.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -91,29 +92,40 @@ bool AtLeast(const TUInt256& left, int leftPower, const TUInt256& right, int rig
     return lifted && left >= *lifted;
 }
 
-// Half away from zero on the magnitude: a remainder of half the divisor or more rounds up.
-template <typename TUnsigned> constexpr bool RoundsUp(const TUnsigned& remainder, const TUnsigned& divisor) noexcept
+// Whether the units go up by one, given the remainder of their division. Half away from zero:
+// a remainder of half the divisor or more. The recipient rule: a next digit that is not zero,
+// that is ten remainders of at least the divisor.
+template <typename TUnsigned>
+constexpr bool RoundsUp(const TUnsigned& remainder, const TUnsigned& divisor, TRounding rounding) noexcept
 {
-    return remainder >= divisor - remainder;
+    if (rounding == TRounding::HalfUp)
+        return remainder >= divisor - remainder;
+    if constexpr (std::is_same_v<TUnsigned, TUInt256>) {
+        const TWideDivision tenth = WideDivide(divisor, TUInt128(10));
+        return remainder >= tenth.Quotient + TUInt256(tenth.Remainder.IsZero() ? 0 : 1);
+    } else {
+        return remainder >= divisor / 10 + (divisor % 10 != 0 ? 1 : 0);
+    }
 }
 
 // numerator / denominator rounded, in the narrowest type that holds both.
-std::optional<TUInt128> RoundedQuotient(TUInt128 numerator, TUInt128 denominator) noexcept
+std::optional<TUInt128> RoundedQuotient(TUInt128 numerator, TUInt128 denominator, TRounding rounding) noexcept
 {
     constexpr TUInt128 kWord = ~std::uint64_t(0);
     if (numerator <= kWord && denominator <= kWord) { // the common case, without a library call
         const auto n = static_cast<std::uint64_t>(numerator), d = static_cast<std::uint64_t>(denominator);
-        return TUInt128(n / d + (RoundsUp(n % d, d) ? 1 : 0));
+        return TUInt128(n / d + (RoundsUp(n % d, d, rounding) ? 1 : 0));
     }
-    return numerator / denominator + (RoundsUp(numerator % denominator, denominator) ? 1 : 0);
+    return numerator / denominator + (RoundsUp(numerator % denominator, denominator, rounding) ? 1 : 0);
 }
 
-std::optional<TUInt128> RoundedQuotient(const TUInt256& numerator, const TUInt256& denominator) noexcept
+std::optional<TUInt128> RoundedQuotient(const TUInt256& numerator, const TUInt256& denominator,
+                                        TRounding rounding) noexcept
 {
     const TWideDivision division = WideDivide(numerator, denominator);
     if (!division.Quotient.FitsIn128())
         return std::nullopt;
-    if (!RoundsUp(division.Remainder, denominator))
+    if (!RoundsUp(division.Remainder, denominator, rounding))
         return division.Quotient.Low;
     if (division.Quotient.Low == ~TUInt128(0))
         return std::nullopt;
@@ -122,22 +134,31 @@ std::optional<TUInt128> RoundedQuotient(const TUInt256& numerator, const TUInt25
 
 // Numerator × 10^shift / denominator (a negative shift lifts the denominator), in 128 bits
 // where everything fits.
-std::optional<TUInt128> ScaledRoundedQuotient(const TUInt256& numerator, TUInt128 denominator, int shift)
+std::optional<TUInt128> ScaledRoundedQuotient(const TUInt256& numerator, TUInt128 denominator, int shift,
+                                              TRounding rounding)
 {
     if (numerator.FitsIn128()) {
         const auto scaled = CheckedScale(shift >= 0 ? numerator.Low : denominator, shift >= 0 ? shift : -shift);
         if (scaled)
-            return shift >= 0 ? RoundedQuotient(*scaled, denominator) : RoundedQuotient(numerator.Low, *scaled);
+            return shift >= 0 ? RoundedQuotient(*scaled, denominator, rounding)
+                              : RoundedQuotient(numerator.Low, *scaled, rounding);
     }
     if (shift >= 0) {
         const auto scaled = CheckedScale(numerator, shift);
-        return scaled ? RoundedQuotient(*scaled, TUInt256(denominator)) : std::nullopt;
+        return scaled ? RoundedQuotient(*scaled, TUInt256(denominator), rounding) : std::nullopt;
     }
     const auto scaled = CheckedScale(TUInt256(denominator), -shift);
-    // A denominator beyond 2^256 is more than twice any numerator below 2^255.
-    if (!scaled)
-        return numerator.High >> 127 == 0 ? std::optional<TUInt128>(0) : std::nullopt;
-    return RoundedQuotient(numerator, *scaled);
+    if (!scaled) {
+        // A denominator beyond 2^256 is more than twice any numerator below 2^255: no units, and
+        // the next digit is not zero only when the numerator reaches a tenth of the denominator.
+        if (numerator.High >> 127 != 0)
+            return std::nullopt;
+        if (rounding == TRounding::HalfUp || numerator.IsZero())
+            return TUInt128(0);
+        const auto tenth = CheckedScale(TUInt256(denominator), -shift - 1);
+        return TUInt128(tenth && numerator >= *tenth ? 1 : 0);
+    }
+    return RoundedQuotient(numerator, *scaled, rounding);
 }
 
 // Fits the significant digits into the exponent range by shrinking the exponent; only the
@@ -175,9 +196,9 @@ std::optional<TExactDecimal> ExactDecimalFromParts(const TDecimalTextParts& part
     return value;
 }
 
-std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int position)
+std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int position, TRounding rounding)
 {
-    return ScaledRoundedQuotient(quotient.Numerator, quotient.Denominator, quotient.Exponent - position);
+    return ScaledRoundedQuotient(quotient.Numerator, quotient.Denominator, quotient.Exponent - position, rounding);
 }
 
 int LeadingPosition(const TExactQuotient& quotient)
@@ -192,12 +213,12 @@ int LeadingPosition(const TExactQuotient& quotient)
 }
 
 std::optional<std::string> FormatExactGeneral(const TExactQuotient& quotient, int significantDigits,
-                                              char decimalSeparator)
+                                              char decimalSeparator, TRounding rounding)
 {
     if (quotient.IsZero())
         return "0";
     const int leading = LeadingPosition(quotient);
-    const auto units = RoundedUnits(quotient, leading - significantDigits + 1);
+    const auto units = RoundedUnits(quotient, leading - significantDigits + 1, rounding);
     if (!units)
         return std::nullopt;
     return LayoutGeneral(quotient.Negative, SignificantFromUnits(*units, significantDigits, leading), significantDigits,
@@ -205,9 +226,9 @@ std::optional<std::string> FormatExactGeneral(const TExactQuotient& quotient, in
 }
 
 bool AppendExactFixed(std::string& text, const TExactQuotient& quotient, int decimals, char decimalSeparator,
-                      std::optional<char> thousandSeparator)
+                      std::optional<char> thousandSeparator, TRounding rounding)
 {
-    const auto units = RoundedUnits(quotient, -decimals);
+    const auto units = RoundedUnits(quotient, -decimals, rounding);
     if (!units)
         return false;
     std::string digits = DecimalDigits(*units);
@@ -223,10 +244,10 @@ bool AppendExactFixed(std::string& text, const TExactQuotient& quotient, int dec
 }
 
 std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,
-                                            std::optional<char> thousandSeparator)
+                                            std::optional<char> thousandSeparator, TRounding rounding)
 {
     std::string text;
-    if (!AppendExactFixed(text, quotient, decimals, decimalSeparator, thousandSeparator))
+    if (!AppendExactFixed(text, quotient, decimals, decimalSeparator, thousandSeparator, rounding))
         return std::nullopt;
     return text;
 }

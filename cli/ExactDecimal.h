@@ -6,6 +6,7 @@
 // Held exactly: at most 18 significant digits, magnitudes below 1E19 and no digit below 1E-36
 // (18 digits at any scale from 1E-18 to 1E18). Anything beyond is refused, never rounded.
 
+#include "ConversionChoices.h"
 #include "DecimalText.h"
 #include "Int256.h"
 
@@ -37,9 +38,11 @@ struct TExactQuotient {
     bool IsZero() const noexcept { return Numerator.IsZero(); }
 };
 
-/// The count K of units of 10^position nearest to the quotient's magnitude, ties away from zero:
-/// the quotient rounds to ±K × 10^position. Nothing when K does not fit.
-std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int position);
+/// The count K of units of 10^position that the quotient's magnitude rounds to (the nearest,
+/// ties away from zero; or, by the recipient rule, up whenever the next digit is not zero): the
+/// quotient rounds to ±K × 10^position. Nothing when K does not fit.
+std::optional<TUInt128> RoundedUnits(const TExactQuotient& quotient, int position,
+                                     TRounding rounding = TRounding::HalfUp);
 
 /// The power of ten of the first significant digit of a non-zero quotient.
 int LeadingPosition(const TExactQuotient& quotient);
@@ -51,11 +54,12 @@ constexpr int kExactMaxResultIntegerDigits = 32;
 /// with every digit, however many integer digits there are. Nothing beyond
 /// kExactMaxResultIntegerDigits.
 std::optional<std::string> FormatExactFixed(const TExactQuotient& quotient, int decimals, char decimalSeparator,
-                                            std::optional<char> thousandSeparator);
+                                            std::optional<char> thousandSeparator,
+                                            TRounding rounding = TRounding::HalfUp);
 /// The same appended to `text`; false (and nothing appended) where FormatExactFixed gives nothing.
 bool AppendExactFixed(std::string& text, const TExactQuotient& quotient, int decimals, char decimalSeparator,
-                      std::optional<char> thousandSeparator);
+                      std::optional<char> thousandSeparator, TRounding rounding = TRounding::HalfUp);
 
 /// General notation rounded to `significantDigits` (1 to 18), as FormatGeneral writes doubles.
 std::optional<std::string> FormatExactGeneral(const TExactQuotient& quotient, int significantDigits,
-                                              char decimalSeparator);
+                                              char decimalSeparator, TRounding rounding = TRounding::HalfUp);

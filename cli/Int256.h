@@ -24,6 +24,11 @@ struct TUInt256 {
         return a.High != b.High ? a.High < b.High : a.Low < b.Low;
     }
     friend constexpr bool operator>=(const TUInt256& a, const TUInt256& b) noexcept { return !(a < b); }
+    friend constexpr TUInt256 operator+(const TUInt256& a, const TUInt256& b) noexcept
+    {
+        const TUInt128 low = a.Low + b.Low;
+        return {a.High + b.High + (low < a.Low ? 1 : 0), low};
+    }
     friend constexpr TUInt256 operator-(const TUInt256& a, const TUInt256& b) noexcept
     {
         return {a.High - b.High - (a.Low < b.Low ? 1 : 0), a.Low - b.Low};

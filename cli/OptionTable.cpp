@@ -1,58 +1,69 @@
 #include "OptionTable.h"
 
+#include "Translation.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr std::array<TOptionChoice, 2> kArithmetics = {{
-    {"exact", "genau nach Verordnung (EG) Nr. 1103/97 (Voreinstellung):\n"
-              "die Kurse als Dezimalzahlen, keine Kehrwerte, zwischen zwei\n"
-              "nationalen Währungen über den Euro, kaufmännisch gerundet"},
-    {"double", "bitgenau wie die Komponente TMonvera und ihr Fenster"},
+    {"exact", ToTranslate("genau nach Verordnung (EG) Nr. 1103/97 (Voreinstellung):\n"
+                          "die Kurse als Dezimalzahlen, keine Kehrwerte, zwischen zwei\n"
+                          "nationalen Währungen über den Euro, kaufmännisch gerundet")},
+    {"double", ToTranslate("bitgenau wie die Komponente TMonvera und ihr Fenster")},
 }};
 
 constexpr std::array<TOptionChoice, 3> kFormats = {{{"amount", ""}, {"plain", ""}, {"full", ""}}};
+constexpr std::array<TOptionChoice, 2> kRoundings = {{{"half-up", ""}, {"recipient", ""}}};
+constexpr std::array<TOptionChoice, 1> kUnitDecimals = {{{"unit", ""}}};
 
 // clang-format off
-constexpr std::array<TOptionSpec, 20> kOptions = {{
-    {TOptionId::From, "from", 'f', "WÄHRUNG", {}, 0, 0,
-     "Währung der Beträge (Code wie DEM, groß oder klein; LUF = LXG)", "Währungen"},
-    {TOptionId::To, "to", 't', "WÄHRUNG", {}, 0, 0, "Währung der Ergebnisse", ""},
-    {TOptionId::Rate, "rate", '\0', "CODE=KURS", {}, 0, 0,
-     "einen Kurs ersetzen (Einheiten je Euro, mit Dezimalkomma)", ""},
-    {TOptionId::List, "list", 'l', "", {}, 0, 0, "die Währungen mit Namen, Kurs und Jahr auflisten", ""},
-    {TOptionId::Arithmetic, "arithmetic", '\0', "A", kArithmetics, 0, 0, "", "Rechnung"},
-    {TOptionId::EuroDecimals, "euro-decimals", '\0', "N", {}, 3, 18,
-     "den Euro-Betrag dazwischen auf N Stellen runden, {lowest} bis {highest}", ""},
-    {TOptionId::Decimal, "decimal", '\0', "Z", {}, 0, 0,
-     "Dezimaltrennzeichen der Beträge und Ergebnisse (Voreinstellung ,)", "Zahlen"},
-    {TOptionId::Thousands, "thousands", '\0', "Z", {}, 0, 0,
-     "Tausendertrennzeichen, beim Lesen nur zwischen Dreiergruppen", ""},
-    {TOptionId::Format, "format", '\0', "F", kFormats, 0, 0,
-     "amount: gruppiert (1.936,27, Voreinstellung), plain: ohne\n"
-     "Gruppen (1936,27), full: 15 gültige Stellen wie der Tooltip", ""},
-    {TOptionId::Decimals, "decimals", '\0', "N", {}, 0, 6,
-     "Nachkommastellen für amount und plain, {lowest} bis {highest} (Voreinstellung 2)", ""},
-    {TOptionId::Column, "column", 'c', "N|NAME", {}, 0, 0,
-     "die umzurechnende Spalte, ab 1 gezählt, oder ihr Name (--header);\n"
-     "noch einmal -c: eine weitere Spalte", "CSV"},
-    {TOptionId::Delimiter, "delimiter", 'd', "Z", {}, 0, 0, "Feldtrenner (Voreinstellung ;)", ""},
+constexpr std::array<TOptionSpec, 22> kOptions = {{
+    {TOptionId::From, "from", 'f', ToTranslate("WÄHRUNG"), {}, 0, 0,
+     ToTranslate("Währung der Beträge (Code wie DEM, groß oder klein; LUF = LXG)"), ToTranslate("Währungen")},
+    {TOptionId::To, "to", 't', ToTranslate("WÄHRUNG"), {}, 0, 0, ToTranslate("Währung der Ergebnisse"), ""},
+    {TOptionId::Rate, "rate", '\0', ToTranslate("CODE=KURS"), {}, 0, 0,
+     ToTranslate("einen Kurs ersetzen (Einheiten je Euro, mit Dezimalkomma)"), ""},
+    {TOptionId::List, "list", 'l', "", {}, 0, 0, ToTranslate("die Währungen mit Namen, Kurs und Jahr auflisten"), ""},
+    {TOptionId::Arithmetic, "arithmetic", '\0', ToTranslate("A"), kArithmetics, 0, 0, "", ToTranslate("Rechnung")},
+    {TOptionId::EuroDecimals, "euro-decimals", '\0', ToTranslate("N"), {}, 3, 18,
+     ToTranslate("den Euro-Betrag dazwischen auf N Stellen runden, {lowest} bis {highest}"), ""},
+    {TOptionId::Rounding, "rounding", '\0', ToTranslate("R"), kRoundings, 0, 0,
+     ToTranslate("half-up: kaufmännisch (Voreinstellung), recipient: die letzte\n"
+                 "Stelle aufrunden, sobald die nächste nicht 0 ist (Empfängerregel)"), ""},
+    {TOptionId::Decimal, "decimal", '\0', ToTranslate("Z"), {}, 0, 0,
+     ToTranslate("Dezimaltrennzeichen der Beträge und Ergebnisse (Voreinstellung ,)"), ToTranslate("Zahlen")},
+    {TOptionId::Thousands, "thousands", '\0', ToTranslate("Z"), {}, 0, 0,
+     ToTranslate("Tausendertrennzeichen, beim Lesen nur zwischen Dreiergruppen"), ""},
+    {TOptionId::Format, "format", '\0', ToTranslate("F"), kFormats, 0, 0,
+     ToTranslate("amount: gruppiert (1.936,27, Voreinstellung), plain: ohne\n"
+     "Gruppen (1936,27), full: 15 gültige Stellen wie der Tooltip"), ""},
+    {TOptionId::Decimals, "decimals", '\0', ToTranslate("N"), kUnitDecimals, 0, 6,
+     ToTranslate("Nachkommastellen für amount und plain, {lowest} bis {highest} (Voreinstellung 2),\n"
+                 "oder unit: die Einheit der Zielwährung (ganze Lire, Peseten, Franc …)"), ""},
+    {TOptionId::Column, "column", 'c', ToTranslate("N|NAME"), {}, 0, 0,
+     ToTranslate("die umzurechnende Spalte, ab 1 gezählt, oder ihr Name (--header);\n"
+     "noch einmal -c: eine weitere Spalte"), ToTranslate("CSV")},
+    {TOptionId::Delimiter, "delimiter", 'd', ToTranslate("Z"), {}, 0, 0, ToTranslate("Feldtrenner (Voreinstellung ;)"), ""},
     {TOptionId::Header, "header", '\0', "", {}, 0, 0,
-     "der erste Datensatz ist die Kopfzeile und bleibt, wie er ist", ""},
-    {TOptionId::Input, "input", 'i', "DATEI", {}, 0, 0, "aus DATEI lesen (Voreinstellung: Standardeingabe)",
-     "Dateien und Ablauf"},
-    {TOptionId::Output, "output", 'o', "DATEI", {}, 0, 0,
-     "nach DATEI schreiben; eine gewöhnliche Datei wird erst am Ende\n"
-     "ersetzt, Geräte und Pipes werden direkt beschrieben", ""},
-    {TOptionId::Skip, "skip", '\0', "N", {}, 0, 0,
-     "die ersten N Zeilen unverändert übernehmen (ein Vorspann vor\n"
-     "den Datensätzen und der Kopfzeile)", ""},
+     ToTranslate("der erste Datensatz ist die Kopfzeile und bleibt, wie er ist"), ""},
+    {TOptionId::AddColumn, "add-column", '\0', ToTranslate("KOPF"), {}, 0, 0,
+     ToTranslate("das Ergebnis in ein neues Feld nach der Spalte, die bleibt;\n"
+                 "KOPF nennt es in der Kopfzeile (sonst ihr Name und der Code)"), "", true},
+    {TOptionId::Input, "input", 'i', ToTranslate("DATEI"), {}, 0, 0, ToTranslate("aus DATEI lesen (Voreinstellung: Standardeingabe)"),
+     ToTranslate("Dateien und Ablauf")},
+    {TOptionId::Output, "output", 'o', ToTranslate("DATEI"), {}, 0, 0,
+     ToTranslate("nach DATEI schreiben; eine gewöhnliche Datei wird erst am Ende\n"
+     "ersetzt, Geräte und Pipes werden direkt beschrieben"), ""},
+    {TOptionId::Skip, "skip", '\0', ToTranslate("N"), {}, 0, 0,
+     ToTranslate("die ersten N Zeilen unverändert übernehmen (ein Vorspann vor\n"
+     "den Datensätzen und der Kopfzeile)"), ""},
     {TOptionId::KeepGoing, "keep-going", 'k', "", {}, 0, 0,
-     "nach einem fehlerhaften Betrag weitermachen, sein Feld leer lassen", ""},
-    {TOptionId::Quiet, "quiet", 'q', "", {}, 0, 0, "keine Fortschrittsanzeige", ""},
-    {TOptionId::Help, "help", 'h', "", {}, 0, 0, "diese Hilfe", ""},
-    {TOptionId::Version, "version", 'V', "", {}, 0, 0, "die Version", ""},
+     ToTranslate("nach einem fehlerhaften Betrag weitermachen, sein Feld leer lassen"), ""},
+    {TOptionId::Quiet, "quiet", 'q', "", {}, 0, 0, ToTranslate("keine Fortschrittsanzeige"), ""},
+    {TOptionId::Help, "help", 'h', "", {}, 0, 0, ToTranslate("diese Hilfe"), ""},
+    {TOptionId::Version, "version", 'V', "", {}, 0, 0, ToTranslate("die Version"), ""},
 }};
 // clang-format on
 
@@ -66,18 +77,18 @@ constexpr bool TableInIdOrder()
 }
 static_assert(TableInIdOrder(), "OptionSpec looks options up by their id");
 
-constexpr std::string_view kHelpHead = R"(Aufruf: monvera -f WÄHRUNG -t WÄHRUNG [OPTION …] [BETRAG …]
+constexpr std::string_view kHelpHead = ToTranslate(R"(Aufruf: monvera -f WÄHRUNG -t WÄHRUNG [OPTION …] [BETRAG …]
 Rechnet Beträge zwischen dem Euro und den Währungen um, die er abgelöst hat, zu den amtlich
 festgelegten Kursen. Die Beträge kommen aus den Argumenten, sonst zeilenweise aus der Eingabe
 oder aus einer Spalte einer CSV-Datei; jedes Ergebnis steht an der Stelle seines Betrags.
-)";
+)");
 
-constexpr std::string_view kHelpTail = R"(
+constexpr std::string_view kHelpTail = ToTranslate(R"(
 Beträge: Ziffern, ein Dezimaltrennzeichen und ein Exponent wie in 1,5E3; genau gerechnet
 höchstens 18 gültige Ziffern, unter 1E19 und keine Stelle unter 1E-36.
 Ein negativer Betrag als Argument (-100) wird als Betrag gelesen; „--“ beendet die Optionen.
 Exit-Status: 0 alles umgerechnet, 1 ein Betrag nicht, 2 falscher Aufruf, 3 Ein-/Ausgabefehler.
-)";
+)");
 
 constexpr std::size_t kHelpColumn = 27;
 
@@ -100,7 +111,7 @@ void AppendHelpEntry(std::string& help, const TOptionSpec& option, std::string_v
     std::string left = option.Short != '\0' ? std::string("  -") + option.Short + ", " : std::string(6, ' ');
     left += "--" + std::string(option.Long);
     if (!value.empty())
-        left += " " + std::string(value);
+        left += (option.OptionalValue ? "[=" : " ") + std::string(Tr(value)) + (option.OptionalValue ? "]" : "");
     help += left + std::string(kHelpColumn > Utf8Width(left) + 2 ? kHelpColumn - Utf8Width(left) : 2, ' ');
     const std::string lines =
         Replaced(Replaced(std::string(text), "{lowest}", option.Lowest), "{highest}", option.Highest);
@@ -133,10 +144,10 @@ const TOptionSpec* FindShortOption(char name) noexcept
 
 std::string HelpText()
 {
-    std::string help(kHelpHead);
+    std::string help(Tr(kHelpHead));
     for (const TOptionSpec& option : kOptions) {
         if (!option.Section.empty())
-            help += "\n" + std::string(option.Section) + ":\n";
+            help += "\n" + std::string(Tr(option.Section)) + ":\n";
         const bool choiceLines = !option.Choices.empty() && !option.Choices.front().Help.empty();
         if (!choiceLines) {
             AppendHelpEntry(help, option, option.ValueName, option.Help);
@@ -145,5 +156,5 @@ std::string HelpText()
         for (const TOptionChoice& choice : option.Choices)
             AppendHelpEntry(help, option, choice.Value, choice.Help);
     }
-    return help + std::string(kHelpTail);
+    return help + std::string(Tr(kHelpTail));
 }

@@ -14,6 +14,7 @@ enum class TOptionId {
     List,
     Arithmetic,
     EuroDecimals,
+    Rounding,
     Decimal,
     Thousands,
     Format,
@@ -21,6 +22,7 @@ enum class TOptionId {
     Column,
     Delimiter,
     Header,
+    AddColumn,
     Input,
     Output,
     Skip,
@@ -44,8 +46,9 @@ struct TOptionSpec {
     std::span<const TOptionChoice> Choices; ///< empty when the value is free or a number
     int Lowest = 0;                         ///< a number's range, when Lowest < Highest
     int Highest = 0;
-    std::string_view Help;    ///< lines after the first indented; {lowest}, {highest}
-    std::string_view Section; ///< the help's heading before this option, if any
+    std::string_view Help;      ///< lines after the first indented; {lowest}, {highest}
+    std::string_view Section;   ///< the help's heading before this option, if any
+    bool OptionalValue = false; ///< the value only as --name=VALUE, else none
 
     bool TakesValue() const noexcept { return !ValueName.empty(); }
     bool HasRange() const noexcept { return Lowest < Highest; }

@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "OptionTable.h"
 #include "TerminalText.h"
+#include "Translation.h"
 
 #include <charconv>
 
@@ -17,8 +18,9 @@ char NumberSeparator(std::string_view option, std::string_view value)
     const char c = single ? value[0] : '\0';
     if (!single || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == '"' ||
         static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 0x80)
-        throw EUsageError("--" + std::string(option) + ": " + Quoted(value) +
-                          " taugt nicht als Trennzeichen (ein Zeichen, keine Ziffer, kein Vorzeichen, kein E)");
+        throw EUsageError(Format(Tr("--%s: %s taugt nicht als Trennzeichen (ein Zeichen, keine Ziffer, kein "
+                                    "Vorzeichen, kein E)"),
+                                 {option, Quoted(value)}));
     return c;
 }
 
@@ -27,8 +29,9 @@ char FieldDelimiter(std::string_view value)
     if (value == "\\t" || value == "\t")
         return '\t';
     if (value.size() != 1 || value[0] == '"' || value[0] == '\r' || value[0] == '\n')
-        throw EUsageError("--delimiter: " + Quoted(value) +
-                          " taugt nicht als Feldtrenner (ein Zeichen, kein Anführungszeichen)");
+        throw EUsageError(Format(Tr("--delimiter: %s taugt nicht als Feldtrenner (ein Zeichen, kein "
+                                    "Anführungszeichen)"),
+                                 {Quoted(value)}));
     return value[0];
 }
 
@@ -41,8 +44,7 @@ std::size_t ChoiceIndex(const TOptionSpec& option, std::string_view value)
             return i;
         known += (known.empty() ? "" : ", ") + std::string(option.Choices[i].Value);
     }
-    throw EUsageError("--" + std::string(option.Long) + ": " + Quoted(value) + " ist unbekannt (möglich: " + known +
-                      ")");
+    throw EUsageError(Format(Tr("--%s: %s ist unbekannt (möglich: %s)"), {option.Long, Quoted(value), known}));
 }
 
 // A number in the option's range; an option without one takes any count from 0.
@@ -53,8 +55,8 @@ int IntegerIn(const TOptionSpec& option, std::string_view value)
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < lowest || number > highest)
-        throw EUsageError("--" + std::string(option.Long) + ": " + Quoted(value) + " ist keine Zahl von " +
-                          std::to_string(lowest) + " bis " + std::to_string(highest));
+        throw EUsageError(Format(Tr("--%s: %s ist keine Zahl von %s bis %s"),
+                                 {option.Long, Quoted(value), std::to_string(lowest), std::to_string(highest)}));
     return number;
 }
 
@@ -62,7 +64,7 @@ std::pair<std::string, std::string> RateAssignment(std::string_view value)
 {
     const std::size_t equals = value.find('=');
     if (equals == std::string_view::npos || equals == 0)
-        throw EUsageError("--rate: " + Quoted(value) + " hat nicht die Form CODE=KURS");
+        throw EUsageError(Format(Tr("--rate: %s hat nicht die Form CODE=KURS"), {Quoted(value)}));
     return {std::string(value.substr(0, equals)), std::string(value.substr(equals + 1))};
 }
 
@@ -80,10 +82,16 @@ void Apply(TOptions& options, const TOptionSpec& option, std::string_view value)
     case TOptionId::Decimal: options.DecimalSeparator = NumberSeparator(option.Long, value); break;
     case TOptionId::Thousands: options.ThousandSeparator = NumberSeparator(option.Long, value); break;
     case TOptionId::Format: options.Format = static_cast<TResultFormat>(ChoiceIndex(option, value)); break;
-    case TOptionId::Decimals: options.Decimals = IntegerIn(option, value); break;
+    case TOptionId::Rounding: options.Rounding = static_cast<TRounding>(ChoiceIndex(option, value)); break;
+    case TOptionId::Decimals:
+        options.DecimalsByUnit = value == option.Choices.front().Value;
+        if (!options.DecimalsByUnit)
+            options.Decimals = IntegerIn(option, value);
+        break;
     case TOptionId::Column: options.Columns.emplace_back(value); break;
     case TOptionId::Delimiter: options.Delimiter = FieldDelimiter(value); break;
     case TOptionId::Header: options.Header = true; break;
+    case TOptionId::AddColumn: options.AddColumn = value; break;
     case TOptionId::Input: options.Input = value; break;
     case TOptionId::Output: options.Output = value; break;
     case TOptionId::Skip: options.SkipLines = IntegerIn(option, value); break;
@@ -110,10 +118,10 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         auto valueFor = [&](const TOptionSpec& option, std::string_view attached) -> std::string_view {
-            if (!attached.empty() || !option.TakesValue())
+            if (!attached.empty() || !option.TakesValue() || option.OptionalValue)
                 return attached;
             if (++i == arguments.size())
-                throw EUsageError("--" + std::string(option.Long) + " braucht einen Wert");
+                throw EUsageError(Format(Tr("--%s braucht einen Wert"), {option.Long}));
             return arguments[i];
         };
         if (argument == "--") {
@@ -127,11 +135,11 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
                 argument.substr(2, equals == std::string_view::npos ? argument.npos : equals - 2);
             const TOptionSpec* option = FindLongOption(name);
             if (option == nullptr)
-                throw EUsageError("unbekannte Option " + Quoted(argument.substr(0, equals)));
+                throw EUsageError(Format(Tr("unbekannte Option %s"), {Quoted(argument.substr(0, equals))}));
             if (equals != std::string_view::npos && !option->TakesValue())
-                throw EUsageError("--" + std::string(name) + " nimmt keinen Wert");
+                throw EUsageError(Format(Tr("--%s nimmt keinen Wert"), {name}));
             if (equals != std::string_view::npos && equals + 1 == argument.size())
-                throw EUsageError("--" + std::string(name) + " braucht einen Wert");
+                throw EUsageError(Format(Tr("--%s braucht einen Wert"), {name}));
             Apply(options, *option,
                   valueFor(*option, equals == std::string_view::npos ? "" : argument.substr(equals + 1)));
             continue;
@@ -140,7 +148,7 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
             for (std::size_t j = 1; j < argument.size(); ++j) {
                 const TOptionSpec* option = FindShortOption(argument[j]);
                 if (option == nullptr)
-                    throw EUsageError("unbekannte Option " + Quoted(std::string("-") + argument[j]));
+                    throw EUsageError(Format(Tr("unbekannte Option %s"), {Quoted(std::string("-") + argument[j])}));
                 if (option->TakesValue()) {
                     Apply(options, *option, valueFor(*option, argument.substr(j + 1)));
                     break;

@@ -22,11 +22,14 @@ struct TOptions {
     std::optional<char> ThousandSeparator;
     TResultFormat Format = TResultFormat::Amount;
     int Decimals = 2;
+    bool DecimalsByUnit = false; ///< --decimals unit
+    TRounding Rounding = TRounding::HalfUp;
     std::vector<std::string> Columns; ///< each a 1-based number or, with Header, a header name
     char Delimiter = ';';
     bool Header = false;
-    std::optional<std::string> Input;  ///< a path; standard input when absent or "-"
-    std::optional<std::string> Output; ///< a path; standard output when absent or "-"
+    std::optional<std::string> AddColumn; ///< the new field's header; empty for the default
+    std::optional<std::string> Input;     ///< a path; standard input when absent or "-"
+    std::optional<std::string> Output;    ///< a path; standard output when absent or "-"
     int SkipLines = 0;
     bool KeepGoing = false;
     bool Quiet = false;

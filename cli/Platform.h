@@ -14,6 +14,12 @@
 /// The arguments after the program's name, in UTF-8.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
+/// The folder the running program lies in, in UTF-8; empty when the system does not say.
+std::string ExecutableFolder();
+/// The user interface's language where the system has one beside the environment's locale
+/// ("hr_HR" on a Croatian Windows); empty on POSIX systems, where the environment says it.
+std::string SystemLanguage();
+
 /// Opens a file for reading bytes; null with `error` set when it cannot be opened.
 std::FILE* OpenForReading(const std::string& path, std::error_code& error);
 

@@ -43,6 +43,17 @@ mode_t ModeFor(const std::string& targetPath)
 
 std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
+std::string ExecutableFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    return FolderOf(std::string(path, static_cast<std::size_t>(length)));
+}
+
+std::string SystemLanguage() { return {}; }
+
 std::FILE* OpenForReading(const std::string& path, std::error_code& error)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");

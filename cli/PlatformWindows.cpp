@@ -61,6 +61,26 @@ std::vector<std::string> CommandLineArguments(int, char**)
     return arguments;
 }
 
+std::string ExecutableFolder()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length == MAX_PATH)
+        return {};
+    return FolderOf(Utf8FromWide(std::wstring_view(path, length)));
+}
+
+std::string SystemLanguage()
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+        return {};
+    std::string language = Utf8FromWide(name);
+    for (char& c : language)
+        c = c == '-' ? '_' : c; // "hr-HR" as gettext names it
+    return language;
+}
+
 std::FILE* OpenForReading(const std::string& path, std::error_code& error)
 {
     std::FILE* file = _wfopen(Wide(path).c_str(), L"rb");

@@ -1,4 +1,5 @@
 #include "Progress.h"
+#include "Translation.h"
 
 #include <string>
 
@@ -40,8 +41,9 @@ void TProgress::Draw(std::uint64_t doneBytes, std::uint64_t amounts, TClock::tim
     const double share = totalBytes_ == 0 ? 1.0 : static_cast<double>(doneBytes) / static_cast<double>(totalBytes_);
     std::string line = "\r" + std::to_string(static_cast<int>(share * 100)) + " %";
     if (elapsed > 0 && doneBytes > 0) {
-        line += "  " + std::to_string(static_cast<long long>(static_cast<double>(amounts) / elapsed)) + " Beträge/s";
-        line += "  noch " + Duration(elapsed * (1.0 - share) / share);
+        line += "  " + Format(Tr("%s Beträge/s"),
+                              {std::to_string(static_cast<long long>(static_cast<double>(amounts) / elapsed))});
+        line += "  " + Format(Tr("noch %s"), {Duration(elapsed * (1.0 - share) / share)});
     }
     line += "\x1b[K"; // the rest of an older, longer line
     std::fputs(line.c_str(), terminal_);

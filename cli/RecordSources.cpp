@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "Streams.h"
 #include "TerminalText.h"
+#include "Translation.h"
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ bool TArgumentSource::Next(std::string&)
     current_ = amounts_[index_++];
     return true;
 }
+
+std::string TArgumentSource::Place(std::size_t) const { return Format(Tr("Argument %s"), {std::to_string(index_)}); }
 
 void TArgumentSource::Write(std::span<const std::optional<std::string_view>> results, std::string& out)
 {
@@ -112,7 +115,8 @@ void TLineSource::WriteUnchanged(std::string& out) { out += input_.Available().s
 
 TCsvSource::TCsvSource(TInputBuffer& input, std::string name, const TRunPlan& plan)
     : TInputSource(input, std::move(name), plan.SkipLines), delimiter_(plan.Delimiter), header_(plan.Header),
-      columns_(plan.Columns), texts_(columns_.size()), views_(columns_.size())
+      columns_(plan.Columns), addedHeader_(plan.AddColumn), targetCode_(plan.Rules.To->Code), texts_(columns_.size()),
+      views_(columns_.size())
 {
 }
 
@@ -132,8 +136,8 @@ bool TCsvSource::PassHeader(std::string& out)
     StartNext(out);
     if (!ScanRecord()) {
         if (named != columns_.end())
-            throw EUsageError("--column: die Eingabe hat keine Kopfzeile, die Spalte '" + EscapedText(named->Name) +
-                              "' zu finden");
+            throw EUsageError(Format(Tr("--column: die Eingabe hat keine Kopfzeile, die Spalte '%s' zu finden"),
+                                     {EscapedText(named->Name)}));
         return false;
     }
     for (TColumnChoice& column : columns_) {
@@ -143,9 +147,24 @@ bool TCsvSource::PassHeader(std::string& out)
                 column.Index = i;
         }
         if (!column.Index)
-            throw EUsageError("--column: die Kopfzeile hat keine Spalte '" + EscapedText(column.Name) + "'");
+            throw EUsageError(Format(Tr("--column: die Kopfzeile hat keine Spalte '%s'"), {EscapedText(column.Name)}));
     }
-    out += bytes_;
+    if (!addedHeader_) {
+        out += bytes_;
+        return true;
+    }
+    // The new fields' headers: as given, or the column's own header and the target's code.
+    std::vector<std::string> headers;
+    for (const TColumnChoice& column : columns_) {
+        if (!addedHeader_->empty() || *column.Index >= record_.Fields.size()) {
+            headers.push_back(addedHeader_->empty() ? targetCode_ : *addedHeader_);
+            continue;
+        }
+        const TCsvField& field = record_.Fields[*column.Index];
+        headers.push_back(CsvFieldText(bytes_.substr(field.Begin, field.End - field.Begin)) + " " + targetCode_);
+    }
+    const std::vector<std::optional<std::string_view>> texts(headers.begin(), headers.end());
+    WriteFields(texts, out);
     return true;
 }
 
@@ -181,19 +200,20 @@ std::optional<TRecordProblem> TCsvSource::Problem() const
     if (unclosed != record_.Fields.end()) {
         const std::uint64_t opened = line_ + LineFeeds(bytes_.substr(0, unclosed->Begin));
         return TRecordProblem{ColumnPlace(opened, static_cast<std::size_t>(unclosed - record_.Fields.begin())),
-                              "das Anführungszeichen des Feldes wird nicht geschlossen"};
+                              std::string(Tr("das Anführungszeichen des Feldes wird nicht geschlossen"))};
     }
     if (!complete_) {
         const auto missing = std::find_if(columns_.begin(), columns_.end(),
                                           [&](const auto& column) { return *column.Index >= record_.Fields.size(); });
-        return TRecordProblem{ColumnPlace(line_, *missing->Index), "der Datensatz hat keine solche Spalte"};
+        return TRecordProblem{ColumnPlace(line_, *missing->Index),
+                              std::string(Tr("der Datensatz hat keine solche Spalte"))};
     }
     return std::nullopt;
 }
 
 std::string TCsvSource::ColumnPlace(std::uint64_t line, std::size_t field) const
 {
-    return LinePlace(line) + ": Spalte " + std::to_string(field + 1);
+    return LinePlace(line) + ": " + Format(Tr("Spalte %s"), {std::to_string(field + 1)});
 }
 
 std::string TCsvSource::Place(std::size_t amount) const { return ColumnPlace(line_, *columns_[amount].Index); }
@@ -204,6 +224,11 @@ void TCsvSource::Write(std::span<const std::optional<std::string_view>> results,
         out += bytes_;
         return;
     }
+    WriteFields(results, out);
+}
+
+void TCsvSource::WriteFields(std::span<const std::optional<std::string_view>> texts, std::string& out) const
+{
     // The fields in the record's order, whatever order the columns were given in.
     std::size_t written = 0;
     for (std::size_t f = 0; f < record_.Fields.size(); ++f) {
@@ -211,13 +236,18 @@ void TCsvSource::Write(std::span<const std::optional<std::string_view>> results,
             std::find_if(columns_.begin(), columns_.end(), [&](const auto& c) { return *c.Index == f; });
         if (chosen == columns_.end())
             continue;
-        const auto& result = results[static_cast<std::size_t>(chosen - columns_.begin())];
-        if (!result)
-            continue;
+        const auto& text = texts[static_cast<std::size_t>(chosen - columns_.begin())];
         const TCsvField& field = record_.Fields[f];
-        out += bytes_.substr(written, field.Begin - written);
-        AppendCsvField(out, *result, delimiter_, field.Quoted);
-        written = field.End;
+        if (addedHeader_) {
+            out += bytes_.substr(written, field.End - written);
+            out += delimiter_;
+            AppendCsvField(out, text.value_or(""), delimiter_, field.Quoted);
+            written = field.End;
+        } else if (text) {
+            out += bytes_.substr(written, field.Begin - written);
+            AppendCsvField(out, *text, delimiter_, field.Quoted);
+            written = field.End;
+        }
     }
     out += bytes_.substr(written);
 }

@@ -22,7 +22,7 @@ public:
     bool Next(std::string& out) override;
     std::optional<TRecordProblem> Problem() const override { return std::nullopt; }
     std::span<const std::string_view> Amounts() const override { return {&current_, 1}; }
-    std::string Place(std::size_t) const override { return "Argument " + std::to_string(index_); }
+    std::string Place(std::size_t) const override;
     void Write(std::span<const std::optional<std::string_view>> results, std::string& out) override;
     void WriteUnchanged(std::string& out) override;
     std::uint64_t ConsumedBytes() const override { return 0; }
@@ -81,8 +81,9 @@ private:
     std::string_view content_;
 };
 
-/// The chosen columns of CSV records; the header record (with --header) passes unchanged and
-/// names the columns chosen by name.
+/// The chosen columns of CSV records, their fields replaced by the results or (--add-column)
+/// followed by new fields for them; the header record (with --header) names the columns chosen
+/// by name and passes unchanged, but for the new fields' headers.
 class TCsvSource : public TInputSource {
 public:
     TCsvSource(TInputBuffer& input, std::string name, const TRunPlan& plan);
@@ -99,10 +100,15 @@ private:
     /// Reads the header record and finds the named columns in it. False for an empty input.
     bool PassHeader(std::string& out);
     std::string ColumnPlace(std::uint64_t line, std::size_t field) const;
+    /// The record with each chosen field replaced by its text, or followed by a new field of it.
+    /// A text left out keeps its field as it is, or makes the new field empty.
+    void WriteFields(std::span<const std::optional<std::string_view>> texts, std::string& out) const;
 
     char delimiter_;
     bool header_;
     std::vector<TColumnChoice> columns_;
+    std::optional<std::string> addedHeader_; ///< set when results go into new fields
+    std::string targetCode_;
     TCsvRecord record_;
     std::string_view bytes_;
     std::vector<std::string> texts_; ///< the chosen fields' texts, in the order of columns_

@@ -10,6 +10,7 @@
 #include "RecordSources.h"
 #include "RunPlan.h"
 #include "Streams.h"
+#include "Translation.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::string ListText(const TCurrencyTable& table)
 {
     std::string list;
     for (const TCurrency& currency : table.All())
-        list += Padded(currency.Code, 5) + Padded(currency.Name, 34) + Padded(currency.RateText, 12) +
+        list += Padded(currency.Code, 5) + Padded(Tr(currency.Name), 34) + Padded(currency.RateText, 12) +
                 std::to_string(currency.Year) + "\n";
     return list;
 }
@@ -58,7 +59,7 @@ TOwnedFile OpenInput(const std::string& path)
     std::error_code error;
     TOwnedFile file(OpenForReading(path, error));
     if (!file)
-        throw EInputOutputError(path + ": Eingabe kann nicht geöffnet werden: " + error.message());
+        throw EInputOutputError(Format(Tr("%s: Eingabe kann nicht geöffnet werden: %s"), {path, error.message()}));
     return file;
 }
 
@@ -112,8 +113,9 @@ int Convert(const TRunPlan& plan, const TStandardStreams& streams)
     output.Commit();
     if (outcome.Failed == 0)
         return kExitConverted;
-    std::fprintf(streams.Error, "monvera: %llu von %llu Beträgen nicht umgerechnet\n",
-                 static_cast<unsigned long long>(outcome.Failed), static_cast<unsigned long long>(outcome.Attempted));
+    const std::string summary = Format(Tr("%s von %s Beträgen nicht umgerechnet"),
+                                       {std::to_string(outcome.Failed), std::to_string(outcome.Attempted)});
+    std::fprintf(streams.Error, "monvera: %s\n", summary.c_str());
     return kExitAmountFailed;
 }
 
@@ -140,7 +142,8 @@ int RunMonvera(std::span<const std::string_view> arguments, const TStandardStrea
     try {
         return Run(arguments, streams);
     } catch (const EUsageError& error) {
-        std::fprintf(streams.Error, "monvera: %s\nMehr mit „monvera --help“.\n", error.what());
+        const std::string hint(Tr("Mehr mit „monvera --help“."));
+        std::fprintf(streams.Error, "monvera: %s\n%s\n", error.what(), hint.c_str());
         return kExitUsage;
     } catch (const EInputOutputError& error) {
         std::fprintf(streams.Error, "monvera: %s\n", error.what());

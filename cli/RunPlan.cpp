@@ -4,6 +4,7 @@
 #include "NumberSettings.h"
 #include "Platform.h"
 #include "TerminalText.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,18 +17,20 @@ const TCurrency& CurrencyOf(const TCurrencyTable& table, const std::string& code
 {
     const TCurrency* currency = table.Find(code);
     if (currency == nullptr)
-        throw EUsageError("unbekannte Währung " + Quoted(code) + " (--list zeigt alle)");
+        throw EUsageError(Format(Tr("unbekannte Währung %s (--list zeigt alle)"), {Quoted(code)}));
     return *currency;
 }
 
 TConversionRules RulesFor(const TOptions& options, const TCurrencyTable& table)
 {
     if (options.From.empty() || options.To.empty())
-        throw EUsageError("--from und --to sind nötig");
+        throw EUsageError(std::string(Tr("--from und --to sind nötig")));
     if (options.ThousandSeparator == options.DecimalSeparator)
-        throw EUsageError("Dezimal- und Tausendertrennzeichen müssen verschieden sein");
+        throw EUsageError(std::string(Tr("Dezimal- und Tausendertrennzeichen müssen verschieden sein")));
     if (options.EuroDecimals && options.Arithmetic != TArithmetic::Exact)
-        throw EUsageError("--euro-decimals gibt es nur mit --arithmetic exact");
+        throw EUsageError(std::string(Tr("--euro-decimals gibt es nur mit --arithmetic exact")));
+    if (options.Rounding != TRounding::HalfUp && options.Arithmetic != TArithmetic::Exact)
+        throw EUsageError(std::string(Tr("--rounding recipient gibt es nur mit --arithmetic exact")));
     TConversionRules rules;
     rules.From = &CurrencyOf(table, options.From);
     rules.To = &CurrencyOf(table, options.To);
@@ -38,7 +41,8 @@ TConversionRules RulesFor(const TOptions& options, const TCurrencyTable& table)
     rules.WriteThousandSeparator =
         options.ThousandSeparator.value_or(FallbackThousandSeparator(options.DecimalSeparator));
     rules.Format = options.Format;
-    rules.Decimals = options.Decimals;
+    rules.Decimals = options.DecimalsByUnit ? rules.To->UnitDecimals : options.Decimals;
+    rules.Rounding = options.Rounding;
     return rules;
 }
 
@@ -48,11 +52,11 @@ TColumnChoice ColumnChoice(const std::string& text, bool header)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error == std::errc() && end == text.data() + text.size()) {
         if (number == 0)
-            throw EUsageError("--column: Spalten werden ab 1 gezählt");
+            throw EUsageError(std::string(Tr("--column: Spalten werden ab 1 gezählt")));
         return {number - 1, ""};
     }
     if (!header)
-        throw EUsageError("--column " + Quoted(text) + ": eine Spalte mit Namen gibt es nur mit --header");
+        throw EUsageError(Format(Tr("--column %s: eine Spalte mit Namen gibt es nur mit --header"), {Quoted(text)}));
     return {std::nullopt, text};
 }
 
@@ -65,7 +69,7 @@ std::vector<TColumnChoice> ColumnChoices(const TOptions& options)
             return column.Index ? other.Index == column.Index : other.Name == column.Name;
         });
         if (twice)
-            throw EUsageError("--column " + Quoted(text) + " ist zweimal genannt");
+            throw EUsageError(Format(Tr("--column %s ist zweimal genannt"), {Quoted(text)}));
         columns.push_back(std::move(column));
     }
     return columns;
@@ -74,16 +78,19 @@ std::vector<TColumnChoice> ColumnChoices(const TOptions& options)
 void CheckRecordSources(const TOptions& options)
 {
     if (options.Header && options.Columns.empty())
-        throw EUsageError("--header gibt es nur mit --column");
+        throw EUsageError(std::string(Tr("--header gibt es nur mit --column")));
+    if (options.AddColumn && options.Columns.empty())
+        throw EUsageError(std::string(Tr("--add-column gibt es nur mit --column")));
     if (options.Amounts.empty())
         return;
     if (!options.Columns.empty()) // most likely a file meant as the input
-        throw EUsageError("Beträge als Argumente gehen nicht zusammen mit --column; eine Datei liest „-i " +
-                          EscapedText(options.Amounts.front()) + "“");
+        throw EUsageError(
+            Format(Tr("Beträge als Argumente gehen nicht zusammen mit --column; eine Datei liest „-i %s“"),
+                   {EscapedText(options.Amounts.front())}));
     if (options.Input)
-        throw EUsageError("Beträge als Argumente gehen nicht zusammen mit --input");
+        throw EUsageError(std::string(Tr("Beträge als Argumente gehen nicht zusammen mit --input")));
     if (options.SkipLines > 0)
-        throw EUsageError("--skip gibt es nur für eine Eingabe, nicht für Beträge als Argumente");
+        throw EUsageError(std::string(Tr("--skip gibt es nur für eine Eingabe, nicht für Beträge als Argumente")));
 }
 
 // "-" and /dev/stdout are the standard stream this process already holds, which it may not be
@@ -115,11 +122,13 @@ TRunPlan PlanRun(const TOptions& options)
     plan.Amounts = options.Amounts;
     plan.Delimiter = options.Delimiter;
     plan.Header = options.Header;
+    plan.AddColumn = options.AddColumn;
     plan.SkipLines = static_cast<std::size_t>(options.SkipLines);
     plan.Input = PathUnlessStandard(options.Input, "/dev/stdin");
     plan.Output = PathUnlessStandard(options.Output, "/dev/stdout");
     if (plan.Input && plan.Output && (*plan.Output == *plan.Input || SameFile(*plan.Output, *plan.Input)))
-        throw EUsageError("--output nennt die Eingabedatei; die Ergebnisse brauchen eine eigene Datei");
+        throw EUsageError(
+            std::string(Tr("--output nennt die Eingabedatei; die Ergebnisse brauchen eine eigene Datei")));
     plan.KeepGoing = options.KeepGoing;
     plan.Quiet = options.Quiet;
     return plan;

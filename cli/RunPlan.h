@@ -31,6 +31,7 @@ struct TRunPlan {
     std::vector<TColumnChoice> Columns;
     char Delimiter = ';';
     bool Header = false;
+    std::optional<std::string> AddColumn; ///< results in new fields; their header, empty for "NAME CODE"
     std::size_t SkipLines = 0;
     std::optional<std::string> Input;  ///< standard input when absent
     std::optional<std::string> Output; ///< standard output when absent

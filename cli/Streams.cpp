@@ -2,6 +2,7 @@
 
 #include "CliErrors.h"
 #include "Platform.h"
+#include "Translation.h"
 
 #include <cstring>
 
@@ -10,9 +11,10 @@ namespace {
 constexpr std::size_t kReadBlock = 1 << 16;
 constexpr std::size_t kWriteBlock = 1 << 16;
 
-[[noreturn]] void ThrowFileError(const std::string& name, const char* what, std::error_code error)
+// `what` is a German text: "%s: Lesen fehlgeschlagen: %s" with the name and the system's reason.
+[[noreturn]] void ThrowFileError(const std::string& name, std::string_view what, std::error_code error)
 {
-    throw EInputOutputError(name + ": " + what + ": " + error.message());
+    throw EInputOutputError(Format(Tr(what), {name, error.message()}));
 }
 
 } // namespace
@@ -43,7 +45,7 @@ bool TInputBuffer::ReadMore()
     end_ += read;
     if (read == 0) {
         if (std::ferror(file_))
-            ThrowFileError(name_, "Lesen fehlgeschlagen", LastError());
+            ThrowFileError(name_, "%s: Lesen fehlgeschlagen: %s", LastError());
         atEnd_ = true;
         return false;
     }
@@ -84,16 +86,16 @@ TOutputSink TOutputSink::ToPath(const std::string& path)
     std::error_code error;
     const TOutputTarget target = ExamineOutputTarget(path, error);
     if (error)
-        ThrowFileError(path, "Ausgabe kann nicht geschrieben werden", error);
+        ThrowFileError(path, "%s: Ausgabe kann nicht geschrieben werden: %s", error);
     if (target.Kind == TOutputKind::Direct) {
         std::FILE* file = OpenForWriting(path, error);
         if (file == nullptr)
-            ThrowFileError(path, "Ausgabe kann nicht geöffnet werden", error);
+            ThrowFileError(path, "%s: Ausgabe kann nicht geöffnet werden: %s", error);
         return TOutputSink(file, path, "", "", true);
     }
     const TFileBeside beside = CreateFileBeside(target.Path, error);
     if (beside.File == nullptr)
-        ThrowFileError(path, "Ausgabe kann nicht angelegt werden", error);
+        ThrowFileError(path, "%s: Ausgabe kann nicht angelegt werden: %s", error);
     RemoveOnInterrupt(beside.Path);
     return TOutputSink(beside.File, path, beside.Path, target.Path, true);
 }
@@ -125,10 +127,10 @@ void TOutputSink::FlushIfFull()
 void TOutputSink::Flush()
 {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-        ThrowFileError(name_, "Schreiben fehlgeschlagen", LastError());
+        ThrowFileError(name_, "%s: Schreiben fehlgeschlagen: %s", LastError());
     buffer_.clear();
     if (std::fflush(file_) != 0)
-        ThrowFileError(name_, "Schreiben fehlgeschlagen", LastError());
+        ThrowFileError(name_, "%s: Schreiben fehlgeschlagen: %s", LastError());
 }
 
 void TOutputSink::Commit()
@@ -139,7 +141,7 @@ void TOutputSink::Commit()
             const bool closed = std::fclose(file_) == 0;
             file_ = nullptr;
             if (!closed)
-                ThrowFileError(name_, "Schreiben fehlgeschlagen", LastError());
+                ThrowFileError(name_, "%s: Schreiben fehlgeschlagen: %s", LastError());
         }
         return;
     }
@@ -148,7 +150,7 @@ void TOutputSink::Commit()
     const std::error_code error = closed ? MoveFileOver(temporaryPath_, targetPath_) : LastError();
     if (error) {
         Discard();
-        ThrowFileError(name_, "Schreiben fehlgeschlagen", error);
+        ThrowFileError(name_, "%s: Schreiben fehlgeschlagen: %s", error);
     }
     ForgetOnInterrupt();
     temporaryPath_.clear();

@@ -1,5 +1,6 @@
 #include "Platform.h"
 #include "Run.h"
+#include "Translation.h"
 
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    SpeakTheUsersLanguage();
     const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     return RunMonvera(views, {stdin, stdout, stderr});

@@ -23,12 +23,21 @@ function(monvera_add_portable_library target alias)
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/monvera)
 endfunction()
 
-# Installs a manual page compressed with gzip -9n, as Debian policy wants (man reads it as it is).
+# Installs a manual page compressed with gzip -9n, as Debian policy wants (man reads it as it is);
+# with a language, into that language's folder (de/man1).
+#   monvera_install_manual_page(<page> <section> <component> [<language>])
 function(monvera_install_manual_page page section component)
     get_filename_component(name ${page} NAME)
+    set(language ${ARGV3})
+    set(folder ${CMAKE_INSTALL_MANDIR})
     set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+    if(language)
+        set(folder ${CMAKE_INSTALL_MANDIR}/${language})
+        set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${language}/${name}.gz)
+        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${language})
+    endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${page})
     execute_process(COMMAND gzip -n -9 -c ${CMAKE_CURRENT_SOURCE_DIR}/${page} OUTPUT_FILE ${compressed}
         COMMAND_ERROR_IS_FATAL ANY)
-    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
+    install(FILES ${compressed} DESTINATION ${folder}/man${section} COMPONENT ${component})
 endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake make pkgconf python3 man-db locales
+    g++ cmake make pkgconf python3 man-db locales gettext libc-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream

@@ -27,10 +27,13 @@ std::string Roff(std::string_view text)
     return roff;
 }
 
-TEST(OptionTable, IsWhatTheManualPageAndTheCompletionDescribe)
+class ManualPages : public testing::TestWithParam<const char*> {};
+
+TEST_P(ManualPages, AndTheCompletionDescribeTheOptionTable)
 {
-    const std::string manual = SourceText("monvera.1");
+    const std::string manual = SourceText(GetParam());
     const std::string completion = SourceText("monvera.bash-completion");
+    ASSERT_FALSE(manual.empty());
     for (const TOptionSpec& option : OptionTable()) {
         const std::string name = "--" + std::string(option.Long);
         SCOPED_TRACE(name);
@@ -46,11 +49,14 @@ TEST(OptionTable, IsWhatTheManualPageAndTheCompletionDescribe)
         }
         if (option.HasRange()) {
             const std::string lowest = std::to_string(option.Lowest), highest = std::to_string(option.Highest);
-            EXPECT_NE(manual.find(lowest + " bis " + highest), std::string::npos);
+            EXPECT_TRUE(manual.find(lowest + " bis " + highest) != std::string::npos ||
+                        manual.find(lowest + " to " + highest) != std::string::npos);
             EXPECT_NE(completion.find("{" + lowest + ".." + highest + "}"), std::string::npos);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, ManualPages, testing::Values("man/monvera.1", "man/de/monvera.1"));
 
 TEST(OptionTable, GivesEachOptionAHelpLineWithItsRange)
 {

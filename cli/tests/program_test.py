@@ -17,6 +17,7 @@ from pathlib import Path
 
 GOLDEN = Path(__file__).resolve().parent / "golden"
 SOURCES = GOLDEN.parent.parent
+MANUAL_PAGES = ("man/monvera.1", "man/de/monvera.1")
 COMMAND = []
 
 
@@ -369,20 +370,24 @@ class Documentation(unittest.TestCase):
         return sorted(set(re.findall(r"--[a-z-]+", run("--help").stdout.decode())))
 
     def test_manual_page_and_completion_know_every_option_of_the_help(self):
-        manual = (SOURCES / "monvera.1").read_text()
         completion = (SOURCES / "monvera.bash-completion").read_text()
         options = self.long_options()
         self.assertIn("--euro-decimals", options)
-        for option in options:
-            with self.subTest(option):
-                self.assertIn(option.replace("-", "\\-"), manual)
-                self.assertIn(option, completion)
+        for page in MANUAL_PAGES:
+            manual = (SOURCES / page).read_text()
+            for option in options:
+                with self.subTest(page=page, option=option):
+                    self.assertTrue(option.replace("-", "\\-") in manual, option)
+                    self.assertTrue(option in completion, option)
 
     def test_manual_page_renders_without_warnings(self):
-        result = subprocess.run(["man", "--warnings", "-l", str(SOURCES / "monvera.1")], capture_output=True,
-                                env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"), timeout=60)
-        self.assertEqual(result.stderr.decode(), "")
-        self.assertIn("977,92", result.stdout.decode())
+        for page in MANUAL_PAGES:
+            with self.subTest(page):
+                result = subprocess.run(["man", "--warnings", "-l", str(SOURCES / page)], capture_output=True,
+                                        env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"), timeout=60)
+                self.assertEqual(result.stderr.decode(), "")
+                self.assertIn("977,92", result.stdout.decode())
+                self.assertIn("511,30", result.stdout.decode())
 
     def test_completion_offers_currency_codes_and_options(self):
         def completed(*words):

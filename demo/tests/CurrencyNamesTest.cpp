@@ -1,6 +1,7 @@
-// The window's lists (in its stored description) and the command line's currency table name each
-// currency alike and map it to the same enumerator: tables that cannot be checked at compile time,
-// checked against each other here.
+// The window's lists (in its stored description) and the command line's currency table give each
+// currency the same code and map it to the same enumerator: tables that cannot be checked at
+// compile time, checked against each other here. (The names differ: the window keeps its own
+// list texts, the command line writes them as German spells them.)
 
 #include "Application.h"
 #include "Currencies.h"
@@ -41,8 +42,6 @@ void CurrencyNamesTest::listsAndCommandLineAgree()
         const TCurrency* input = table.Find(CodeOf(form->ComboBox1->itemText(position)));
         const TCurrency* output = table.Find(CodeOf(form->ComboBox2->itemText(position)));
         QVERIFY(input != nullptr && output != nullptr);
-        QCOMPARE(QString::fromStdString(input->Name), form->ComboBox1->itemText(position));
-        QCOMPARE(QString::fromStdString(output->Name), form->ComboBox2->itemText(position));
         QCOMPARE(input->Input, form->Monvera1->InputCurrency());
         QCOMPARE(output->Output, form->Monvera1->OutputCurrency());
         QCOMPARE(CodeOf(form->ComboBox1->itemText(position)), CurrencyCode(form->Monvera1->InputCurrency()));

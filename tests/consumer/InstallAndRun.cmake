@@ -52,7 +52,8 @@ endif()
 
 # The command-line program comes with its manual page and completion.
 if(WITH_CLI)
-    foreach(installed bin/monvera share/man/man1/monvera.1.gz share/bash-completion/completions/monvera)
+    foreach(installed bin/monvera share/man/man1/monvera.1.gz share/man/de/man1/monvera.1.gz
+            share/bash-completion/completions/monvera share/locale/hr/LC_MESSAGES/monvera.mo)
         if(NOT EXISTS ${prefix}/${installed})
             message(FATAL_ERROR "Not installed: ${installed}")
         endif()
@@ -60,5 +61,10 @@ if(WITH_CLI)
     run(${prefix}/bin/monvera -f DEM -t EUR 100)
     if(NOT output STREQUAL "51,13\n")
         message(FATAL_ERROR "The installed monvera printed '${output}'")
+    endif()
+    # It finds its catalogues beside itself, wherever the prefix lies.
+    run(${CMAKE_COMMAND} -E env LANG=hr_HR.UTF-8 ${prefix}/bin/monvera --version --help)
+    if(NOT output MATCHES "Uporaba: monvera")
+        message(FATAL_ERROR "The installed monvera did not speak Croatian: '${output}'")
     endif()
 endif()
