@@ -115,8 +115,7 @@ std::vector<std::string> MessageLanguages(const TEnvironmentLookup& lookup, std:
     return languages;
 }
 
-TCatalog FindCatalog(const std::string& localeFolder, const std::vector<std::string>& languages,
-                     std::string* language)
+TCatalog FindCatalog(const std::string& localeFolder, const std::vector<std::string>& languages, std::string* language)
 {
     for (const std::string& candidate : languages) {
         if (candidate.starts_with("de"))

@@ -18,6 +18,7 @@ struct TConversionCase {
     TResultFormat Format = TResultFormat::Amount;
     int Decimals = 2;
     std::optional<int> EuroDecimals = std::nullopt;
+    TRounding Rounding = TRounding::HalfUp;
 };
 
 void PrintTo(const TConversionCase& row, std::ostream* os)
@@ -35,6 +36,7 @@ std::string Converted(const TConversionCase& row, const TCurrencyTable& table = 
     rules.Format = row.Format;
     rules.Decimals = row.Decimals;
     rules.EuroDecimals = row.EuroDecimals;
+    rules.Rounding = row.Rounding;
     rules.ReadThousandSeparator = '.';
     std::string result;
     const TAmountProblem problem = MakeConverter(rules)->Convert(row.Amount, result);
@@ -50,6 +52,7 @@ constexpr auto kDouble = TArithmetic::Double;
 constexpr auto kAmount = TResultFormat::Amount;
 constexpr auto kPlain = TResultFormat::Plain;
 constexpr auto kFull = TResultFormat::Full;
+constexpr auto kRecipient = TRounding::Recipient;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cli, Conversions, testing::Values(
@@ -94,7 +97,19 @@ INSTANTIATE_TEST_SUITE_P(Cli, Conversions, testing::Values(
     TConversionCase{"SIT", "HRK", "1000",         "31,44"},
     TConversionCase{"SIT", "HRK", "1000",         "31,44",           kDouble},
     TConversionCase{"luf", "BEF", "100",          "100,00"},
-    TConversionCase{"BGN", "DEM", "1",            "1,00"}
+    TConversionCase{"BGN", "DEM", "1",            "1,00"},
+    // The recipient's rule: the last digit up when the next one is not zero, later ones ignored.
+    TConversionCase{"BGN", "EUR", "1000",         "511,29"},
+    TConversionCase{"BGN", "EUR", "1000",         "511,30",          kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"BGN", "EUR", "-1000",        "-511,30",         kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"EUR", "EUR", "2,0049",       "2,01",            kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"EUR", "EUR", "2,0050",       "2,01",            kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"EUR", "EUR", "2,00099",      "2,00",            kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"EUR", "EUR", "2,001",        "2,01",            kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"EUR", "EUR", "0,001",        "0,01",            kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"EUR", "EUR", "999,991",      "1.000,00",        kExact,  kAmount, 2, std::nullopt, kRecipient},
+    TConversionCase{"BGN", "EUR", "1",            "0,511291881196219", kExact, kFull,  2, std::nullopt, kRecipient},
+    TConversionCase{"DEM", "EUR", "100",          "51,13",           kExact,  kAmount, 2, 18,           kRecipient}
 ));
 // clang-format on
 

@@ -44,7 +44,7 @@ TEST_P(ManualPages, AndTheCompletionDescribeTheOptionTable)
             EXPECT_NE(completion.find(std::string(" -") + option.Short + " "), std::string::npos);
         }
         for (const TOptionChoice& choice : option.Choices) {
-            EXPECT_NE(manual.find(std::string(choice.Value)), std::string::npos) << choice.Value;
+            EXPECT_NE(manual.find(Roff(choice.Value)), std::string::npos) << choice.Value;
             EXPECT_NE(completion.find(std::string(choice.Value)), std::string::npos) << choice.Value;
         }
         if (option.HasRange()) {

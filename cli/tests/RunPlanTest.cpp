@@ -24,6 +24,19 @@ TEST(RunPlan, ChoosesTheRecordsFromTheOptions)
     EXPECT_EQ(csv.Rules.From->Code, "DEM");
 }
 
+TEST(RunPlan, GivesEachTargetCurrencyItsOwnUnit)
+{
+    const TCurrencyTable table;
+    for (const TCurrency& currency : table.All()) {
+        const std::string to = currency.Code;
+        const int decimals = Planned({"-f", "EUR", "-t", to, "--decimals", "unit"}).Rules.Decimals;
+        const bool whole = to == "ITL" || to == "ESP" || to == "BEF" || to == "LXG" || to == "PTE" || to == "GRD";
+        EXPECT_EQ(decimals, whole ? 0 : 2) << to;
+    }
+    EXPECT_EQ(Planned({"-f", "EUR", "-t", "LUF", "--decimals", "unit"}).Rules.Decimals, 0);
+    EXPECT_EQ(Planned({"-f", "EUR", "-t", "DEM", "--decimals", "5"}).Rules.Decimals, 5);
+}
+
 TEST(RunPlan, NeedsNoCurrenciesForHelpVersionAndList)
 {
     EXPECT_EQ(Planned({"--help"}).Mode, TRunMode::Help);
@@ -57,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Cli, CombinationErrors, testing::Values(
     TPlanCase{{"-f", "DEM", "-t", "EUR", "--skip", "1", "100"},
               "--skip gibt es nur für eine Eingabe, nicht für Beträge als Argumente"},
     TPlanCase{{"-f", "DEM", "-t", "EUR", "--header"}, "--header gibt es nur mit --column"},
+    TPlanCase{{"-f", "DEM", "-t", "EUR", "--add-column"}, "--add-column gibt es nur mit --column"},
+    TPlanCase{{"-f", "BGN", "-t", "EUR", "--rounding", "recipient", "--arithmetic", "double"},
+              "--rounding recipient gibt es nur mit --arithmetic exact"},
     TPlanCase{{"-f", "DEM", "-t", "EUR", "-c", "2", "-c", "2"}, "--column '2' ist zweimal genannt"},
     TPlanCase{{"-f", "DEM", "-t", "EUR", "-c", "0"}, "--column: Spalten werden ab 1 gezählt"},
     TPlanCase{{"-f", "DEM", "-t", "EUR", "-c", "Betrag"},

@@ -35,8 +35,19 @@ def round_half_away(value, places):
     return (units if value >= 0 else -units) * unit
 
 
-def amount_format(value, places):
-    rounded = round_half_away(value, places)
+def round_for_recipient(value, places):
+    """Up by one unit of 10^-places, away from zero, when the next digit is not zero."""
+    scaled = abs(value) * 10 ** (places + 1)
+    units, next_digit = divmod(scaled.__floor__(), 10)
+    units += 1 if next_digit else 0
+    return (units if value >= 0 else -units) * Fraction(1, 10 ** places)
+
+
+WHOLE_UNITS = {"ITL", "ESP", "BEF", "LXG", "PTE", "GRD"}
+
+
+def amount_format(value, places, rounding=round_half_away):
+    rounded = rounding(value, places)
     digits = str(abs((rounded * 10 ** places).numerator)).rjust(places + 1, "0")
     integer, decimals = digits[:len(digits) - places], digits[len(digits) - places:]
     grouped = ""
@@ -163,6 +174,26 @@ class ExactMode(unittest.TestCase):
                     value = exact(amount)
                     self.assertEqual(text, amount_format(value, places), f"{arguments} {amount}")
                     self.assertEqual(full_text, full_format(value), f"{arguments} {amount}")
+                    checked += 1
+        self.assertGreater(checked, 10_000)
+
+    def test_recipient_rounding_and_each_currencys_unit_match_exact_rationals(self):
+        rng = random.Random(SEED + 1)
+        rates = currencies()
+        checked = 0
+        for source, rate_from in rates.items():
+            for target, rate_to in rates.items():
+                places = 0 if target in WHOLE_UNITS else 2
+                amounts = amounts_for(rate_from, rate_to, places, rng)
+                if rate_from == rate_to:  # the result is the amount: the next digit's edges exactly
+                    unit = Fraction(1, 10 ** places)
+                    amounts += [sign * (7 * unit + edge) for sign in (1, -1) for edge in
+                                (unit / 10, unit / 10 - unit / 10 ** 6, unit / 100, unit * 9 / 10, Fraction(0))]
+                arguments = ["-f", source, "-t", target, "--decimals", "unit", "--rounding", "recipient"]
+                shown = convert(arguments, amounts)
+                for amount, text in zip(amounts, shown, strict=True):
+                    value = amount / rate_from * rate_to
+                    self.assertEqual(text, amount_format(value, places, round_for_recipient), f"{arguments} {amount}")
                     checked += 1
         self.assertGreater(checked, 10_000)
 

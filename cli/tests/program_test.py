@@ -43,6 +43,10 @@ class GoldenFiles(unittest.TestCase):
         ("komma.expected", ["-f", "DEM", "-t", "EUR", "-c", "amount", "--header", "-d", ",", "--decimal", ".",
                             "--thousands", ",", "-i", "komma.csv"]),
         ("list.expected", ["--list"]),
+        # Pensions paid by the recipient's rule, beside the amounts in BGN: a BOM, CRLF, quoted
+        # header and fields, a bad amount (kept going), a blank one, a negative one.
+        ("renten.add-column.expected", ["-f", "BGN", "-t", "EUR", "-c", "2", "--header", "--add-column",
+                                        "--rounding", "recipient", "--thousands", ".", "-k", "-i", "renten.csv"]),
         # A bank export: a preamble, a header, a quoted line break, and two columns by name and number.
         ("kontoauszug.expected", ["-f", "DEM", "-t", "EUR", "--skip", "3", "--header", "-c", "Soll", "-c", "5",
                                   "-c", "Saldo", "--thousands", ".", "-i", "kontoauszug.csv"]),
@@ -52,8 +56,9 @@ class GoldenFiles(unittest.TestCase):
         for expected, arguments in self.CASES:
             with self.subTest(expected):
                 result = run(*arguments, cwd=GOLDEN)
-                self.assertEqual(result.stderr, b"")
-                self.assertEqual(result.returncode, 0)
+                if "-k" not in arguments:
+                    self.assertEqual(result.stderr, b"")
+                    self.assertEqual(result.returncode, 0)
                 self.assertEqual(result.stdout, golden(expected))
 
     def test_standard_input_gives_the_same_bytes_as_a_file(self):
@@ -94,6 +99,15 @@ class AmountsAsArguments(unittest.TestCase):
             "monvera: 2 von 4 Beträgen nicht umgerechnet", ""]))
         self.assertEqual(result.returncode, 1)
 
+    def test_round_for_the_recipient_and_to_each_currencys_unit(self):
+        result = run("-f", "BGN", "-t", "EUR", "--rounding", "recipient", "1000", "-1000", "1,95583")
+        self.assertEqual(result.stdout, b"511,30\n-511,30\n1,00\n")
+        self.assertEqual(run("-f", "BGN", "-t", "EUR", "1000").stdout, b"511,29\n")
+        result = run("-f", "DEM", "-t", "ITL", "--decimals", "unit", "100", "-t", "ESP")
+        self.assertEqual(result.stdout, b"8.507\n")
+        self.assertEqual(run("-f", "EUR", "-t", "FIM", "--decimals", "unit", "1").stdout, b"5,95\n")
+        self.assertEqual(run("-f", "EUR", "-t", "PTE", "--decimals", "unit", "1").stdout, b"200\n")
+
     def test_give_every_digit_of_large_exact_results(self):
         result = run("-f", "EUR", "-t", "ITL", "999999999999999999")
         self.assertEqual(result.stdout, b"1.936.269.999.999.999.998.063,73\n")
@@ -105,6 +119,60 @@ class AmountsAsArguments(unittest.TestCase):
         self.assertEqual(result.stdout, b"51,13\n")
         self.assertEqual(result.stderr.decode(), "monvera: Argument 2: 'abc' ist kein gültiger Gleitkommawert\n")
         self.assertEqual(result.returncode, 1)
+
+
+class Languages(unittest.TestCase):
+    """Messages, the list and the help in each language, the system's reasons included (which
+    need the locale itself: generated here, as the C library reads it through LOCPATH)."""
+    LANGUAGES = {"de": "de_DE", "en": "en_US", "hr": "hr_HR", "bg": "bg_BG"}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.TemporaryDirectory()
+        subprocess.run([str(SOURCES.parent / "tests" / "support" / "generate-locales.sh"), cls.locales.name,
+                        *cls.LANGUAGES.values()], check=True, capture_output=True, timeout=300)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.locales.cleanup()
+
+    def environment(self, locale):
+        return dict(os.environ, LANG=f"{locale}.UTF-8", LOCPATH=self.locales.name, LC_ALL="", LANGUAGE="",
+                    LC_MESSAGES="")
+
+    def test_messages_and_system_reasons_in_each_language(self):
+        for language, locale in self.LANGUAGES.items():
+            with self.subTest(language):
+                env = self.environment(locale)
+                stderr = b"".join(run(*arguments, env=env, cwd=GOLDEN).stderr for arguments in (
+                    ["-f", "XYZ", "-t", "EUR", "1"],
+                    ["-f", "DEM", "-t", "EUR", "-c", "2", "--header", "-k", "-i", "fehler.csv"],
+                    ["-f", "DEM", "-t", "EUR", "-i", "/nonexistent/betraege.txt"]))
+                self.assertEqual(stderr.decode(), golden(f"messages.{language}.expected").decode())
+
+    def test_the_list_names_currencies_in_each_language(self):
+        for language, locale in self.LANGUAGES.items():
+            with self.subTest(language):
+                expected = "list.expected" if language == "de" else f"list.{language}.expected"
+                self.assertEqual(run("--list", env=self.environment(locale)).stdout, golden(expected))
+
+    def test_only_messages_follow_the_language(self):
+        for language, locale in self.LANGUAGES.items():
+            with self.subTest(language):
+                env = dict(self.environment(locale), LC_NUMERIC=f"{locale}.UTF-8")
+                result = run("-f", "DEM", "-t", "EUR", "-c", "Betrag", "--header", "--thousands", ".",
+                             "-i", "buchungen.csv", env=env, cwd=GOLDEN)
+                self.assertEqual(result.stdout, golden("buchungen.amount.expected"))
+                help_text = run("--help", env=env).stdout.decode()
+                self.assertTrue(help_text.startswith({"de": "Aufruf", "en": "Usage", "hr": "Uporaba",
+                                                      "bg": "Употреба"}[language]), help_text[:40])
+
+    def test_language_and_c_locale_choose_as_gettext_does(self):
+        env = self.environment("de_DE")
+        self.assertIn("nepoznata valuta", run("-f", "X", "-t", "EUR", env=dict(env, LANGUAGE="hr")).stderr.decode())
+        self.assertIn("unbekannte Währung", run("-f", "X", "-t", "EUR", env=dict(env, LANG="C",
+                                                                                 LANGUAGE="hr")).stderr.decode())
+        self.assertIn("unknown currency", run("-f", "X", "-t", "EUR", env=dict(env, LC_ALL="en_IE.UTF-8")).stderr.decode())
 
 
 class Errors(unittest.TestCase):
