@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that scripts/package.sh left in build/ with apt, as a user
 # would, checks them, and removes them again:
-#   monvera --list runs, the manual pages are found, the desktop entry's Exec starts the
+#   monvera --list runs and speaks the user's language, the manual pages are found, the desktop entry's Exec starts the
 #   installed demo program (on a private X server, left through "Beenden"), and a host
 #   program compiles against the installed component with pkg-config and with find_package.
 set -euo pipefail
@@ -18,10 +18,13 @@ trap remove_packages EXIT
 
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq ./build/monvera_*.deb ./build/libmonvera-dev_*.deb
 
-echo "monvera --list, the manual pages"
-/usr/bin/monvera --list | grep -q '^DEM  Deutsche Mark (DEM)  *1,95583  *1999$'
+echo "monvera --list, its languages, the manual pages"
+LANG=C /usr/bin/monvera --list | grep -q '^DEM  Deutsche Mark (DEM)  *1,95583  *1999$'
 [ "$(/usr/bin/monvera -f DEM -t EUR 100)" = "51,13" ]
+LANG=hr_HR.UTF-8 /usr/bin/monvera --help | grep -q '^Uporaba: monvera'
+LANG=bg_BG.UTF-8 /usr/bin/monvera --list | grep -q '^BGN  Български лев (BGN)'
 man -w monvera Project1 >/dev/null
+[ "$(man -w -L de monvera)" = /usr/share/man/de/man1/monvera.1.gz ]
 
 echo "The desktop entry starts the installed demo program"
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/org.example.Monvera.desktop)
