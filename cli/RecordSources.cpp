@@ -172,7 +172,7 @@ bool TCsvSource::Next(std::string& out)
 {
     if (header_ && !PassHeader(out))
         return false;
-    line_ += LineFeeds(bytes_);
+    line_ += RecordLines();
     bytes_ = {};
     StartNext(out);
     if (!ScanRecord())
@@ -209,6 +209,16 @@ std::optional<TRecordProblem> TCsvSource::Problem() const
                               std::string(Tr("der Datensatz hat keine solche Spalte"))};
     }
     return std::nullopt;
+}
+
+std::uint64_t TCsvSource::RecordLines() const
+{
+    // Only a quoted field can hold a line break: most records end at their only one.
+    const bool quoted =
+        std::any_of(record_.Fields.begin(), record_.Fields.end(), [](const TCsvField& field) { return field.Quoted; });
+    if (quoted)
+        return LineFeeds(bytes_);
+    return record_.Span.Size > record_.Span.ContentEnd && bytes_[record_.Span.Size - 1] == '\n' ? 1 : 0;
 }
 
 std::string TCsvSource::ColumnPlace(std::uint64_t line, std::size_t field) const

@@ -100,6 +100,8 @@ private:
     /// Reads the header record and finds the named columns in it. False for an empty input.
     bool PassHeader(std::string& out);
     std::string ColumnPlace(std::uint64_t line, std::size_t field) const;
+    /// The line feeds of the current record.
+    std::uint64_t RecordLines() const;
     /// The record with each chosen field replaced by its text, or followed by a new field of it.
     /// A text left out keeps its field as it is, or makes the new field empty.
     void WriteFields(std::span<const std::optional<std::string_view>> texts, std::string& out) const;
