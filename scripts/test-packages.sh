@@ -19,10 +19,11 @@ trap remove_packages EXIT
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq ./build/monvera_*.deb ./build/libmonvera-dev_*.deb
 
 echo "monvera --list, its languages, the manual pages"
-LANG=C /usr/bin/monvera --list | grep -q '^DEM  Deutsche Mark (DEM)  *1,95583  *1999$'
+in_language() { env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" "${@:2}"; }
+in_language C /usr/bin/monvera --list | grep -q '^DEM  Deutsche Mark (DEM)  *1,95583  *1999$'
 [ "$(/usr/bin/monvera -f DEM -t EUR 100)" = "51,13" ]
-LANG=hr_HR.UTF-8 /usr/bin/monvera --help | grep -q '^Uporaba: monvera'
-LANG=bg_BG.UTF-8 /usr/bin/monvera --list | grep -q '^BGN  Български лев (BGN)'
+in_language hr_HR.UTF-8 /usr/bin/monvera --help | grep -q '^Uporaba: monvera'
+in_language bg_BG.UTF-8 /usr/bin/monvera --list | grep -q '^BGN  Български лев (BGN)'
 man -w monvera Project1 >/dev/null
 [ "$(man -w -L de monvera)" = /usr/share/man/de/man1/monvera.1.gz ]
 

@@ -21,9 +21,15 @@ MANUAL_PAGES = ("man/monvera.1", "man/de/monvera.1")
 COMMAND = []
 
 
+# The messages are German, the source language, whatever the machine's locale says; the tests
+# of other languages set their own.
+SOURCE_LANGUAGE = {name: value for name, value in os.environ.items()
+                   if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+
+
 def run(*arguments, stdin=b"", env=None, cwd=None):
     return subprocess.run(COMMAND + list(arguments), input=stdin, capture_output=True, timeout=60,
-                          env=env, cwd=cwd)
+                          env=SOURCE_LANGUAGE if env is None else env, cwd=cwd)
 
 
 def golden(name):
@@ -68,7 +74,7 @@ class GoldenFiles(unittest.TestCase):
     def test_the_users_locale_changes_nothing(self):
         for locale in ("de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8", "C"):
             with self.subTest(locale):
-                env = dict(os.environ, LC_ALL=locale, LANG=locale)
+                env = dict(SOURCE_LANGUAGE, LC_ALL=locale, LANG=locale)
                 result = run("-f", "DEM", "-t", "EUR", "-c", "Betrag", "--header", "--thousands", ".",
                              "-i", "buchungen.csv", env=env, cwd=GOLDEN)
                 self.assertEqual(result.stdout, golden("buchungen.amount.expected"))
@@ -137,8 +143,7 @@ class Languages(unittest.TestCase):
         cls.locales.cleanup()
 
     def environment(self, locale):
-        return dict(os.environ, LANG=f"{locale}.UTF-8", LOCPATH=self.locales.name, LC_ALL="", LANGUAGE="",
-                    LC_MESSAGES="")
+        return dict(SOURCE_LANGUAGE, LANG=f"{locale}.UTF-8", LOCPATH=self.locales.name)
 
     def test_messages_and_system_reasons_in_each_language(self):
         for language, locale in self.LANGUAGES.items():
@@ -264,7 +269,7 @@ class Errors(unittest.TestCase):
         if os.path.exists("/dev/full"):
             with open("/dev/full", "wb") as full:
                 result = subprocess.run(COMMAND + ["-f", "DEM", "-t", "EUR", "1"], stdout=full,
-                                        stderr=subprocess.PIPE, timeout=60)
+                                        stderr=subprocess.PIPE, timeout=60, env=SOURCE_LANGUAGE)
             self.assertEqual(result.stderr.decode(), "monvera: -: Schreiben fehlgeschlagen: No space left on device\n")
             self.assertEqual(result.returncode, 3)
             for arguments in (["--list"], ["--help"], ["--version"]):
@@ -325,7 +330,8 @@ class OutputTargets(unittest.TestCase):
             program.write_bytes(Path(COMMAND[-1]).read_bytes())
             program.chmod(0o755)
         command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + COMMAND[:-1] + [str(program)]
-        return subprocess.run(command + list(arguments), capture_output=True, timeout=60, cwd=self.path)
+        return subprocess.run(command + list(arguments), capture_output=True, timeout=60, cwd=self.path,
+                              env=SOURCE_LANGUAGE)
 
     def test_writes_through_a_symbolic_link_and_keeps_it(self):
         target = self.path / "real.txt"

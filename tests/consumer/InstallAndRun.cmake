@@ -63,7 +63,8 @@ if(WITH_CLI)
         message(FATAL_ERROR "The installed monvera printed '${output}'")
     endif()
     # It finds its catalogues beside itself, wherever the prefix lies.
-    run(${CMAKE_COMMAND} -E env LANG=hr_HR.UTF-8 ${prefix}/bin/monvera --version --help)
+    run(${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES LANG=hr_HR.UTF-8
+        ${prefix}/bin/monvera --help)
     if(NOT output MATCHES "Uporaba: monvera")
         message(FATAL_ERROR "The installed monvera did not speak Croatian: '${output}'")
     endif()
