@@ -114,7 +114,7 @@ void AppendHelpEntry(std::string& help, const TOptionSpec& option, std::string_v
         left += (option.OptionalValue ? "[=" : " ") + std::string(Tr(value)) + (option.OptionalValue ? "]" : "");
     help += left + std::string(kHelpColumn > Utf8Width(left) + 2 ? kHelpColumn - Utf8Width(left) : 2, ' ');
     const std::string lines =
-        Replaced(Replaced(std::string(text), "{lowest}", option.Lowest), "{highest}", option.Highest);
+        Replaced(Replaced(std::string(Tr(text)), "{lowest}", option.Lowest), "{highest}", option.Highest);
     for (char c : lines) {
         help += c;
         if (c == '\n')

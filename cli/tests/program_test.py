@@ -171,6 +171,10 @@ class Languages(unittest.TestCase):
                 help_text = run("--help", env=env).stdout.decode()
                 self.assertTrue(help_text.startswith({"de": "Aufruf", "en": "Usage", "hr": "Uporaba",
                                                       "bg": "Употреба"}[language]), help_text[:40])
+                # every option's help too, not only the head
+                self.assertEqual("Voreinstellung" in help_text, language == "de")
+                self.assertIn({"de": "Währung der Beträge", "en": "currency of the amounts", "hr": "valuta iznosa",
+                               "bg": "валута на сумите"}[language], help_text)
 
     def test_language_and_c_locale_choose_as_gettext_does(self):
         env = self.environment("de_DE")
