@@ -1,5 +1,6 @@
 #include "OptionTable.h"
 
+#include "TerminalText.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -92,12 +93,6 @@ Exit-Status: 0 alles umgerechnet, 1 ein Betrag nicht, 2 falscher Aufruf, 3 Ein-/
 
 constexpr std::size_t kHelpColumn = 27;
 
-std::size_t Utf8Width(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string Replaced(std::string text, std::string_view placeholder, int value)
 {
     for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder))
@@ -112,7 +107,7 @@ void AppendHelpEntry(std::string& help, const TOptionSpec& option, std::string_v
     left += "--" + std::string(option.Long);
     if (!value.empty())
         left += (option.OptionalValue ? "[=" : " ") + std::string(Tr(value)) + (option.OptionalValue ? "]" : "");
-    help += left + std::string(kHelpColumn > Utf8Width(left) + 2 ? kHelpColumn - Utf8Width(left) : 2, ' ');
+    help += left + std::string(kHelpColumn > DisplayWidth(left) + 2 ? kHelpColumn - DisplayWidth(left) : 2, ' ');
     const std::string lines =
         Replaced(Replaced(std::string(Tr(text)), "{lowest}", option.Lowest), "{highest}", option.Highest);
     for (char c : lines) {

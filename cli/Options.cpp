@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + EscapedText(text) + "'"; }
-
 // One byte that cannot be mistaken for part of a number's digits, sign or exponent.
 char NumberSeparator(std::string_view option, std::string_view value)
 {
@@ -20,7 +18,7 @@ char NumberSeparator(std::string_view option, std::string_view value)
         static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 0x80)
         throw EUsageError(Format(Tr("--%s: %s taugt nicht als Trennzeichen (ein Zeichen, keine Ziffer, kein "
                                     "Vorzeichen, kein E)"),
-                                 {option, Quoted(value)}));
+                                 {option, QuotedText(value)}));
     return c;
 }
 
@@ -31,7 +29,7 @@ char FieldDelimiter(std::string_view value)
     if (value.size() != 1 || value[0] == '"' || value[0] == '\r' || value[0] == '\n')
         throw EUsageError(Format(Tr("--delimiter: %s taugt nicht als Feldtrenner (ein Zeichen, kein "
                                     "Anführungszeichen)"),
-                                 {Quoted(value)}));
+                                 {QuotedText(value)}));
     return value[0];
 }
 
@@ -44,7 +42,7 @@ std::size_t ChoiceIndex(const TOptionSpec& option, std::string_view value)
             return i;
         known += (known.empty() ? "" : ", ") + std::string(option.Choices[i].Value);
     }
-    throw EUsageError(Format(Tr("--%s: %s ist unbekannt (möglich: %s)"), {option.Long, Quoted(value), known}));
+    throw EUsageError(Format(Tr("--%s: %s ist unbekannt (möglich: %s)"), {option.Long, QuotedText(value), known}));
 }
 
 // A number in the option's range; an option without one takes any count from 0.
@@ -56,7 +54,7 @@ int IntegerIn(const TOptionSpec& option, std::string_view value)
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < lowest || number > highest)
         throw EUsageError(Format(Tr("--%s: %s ist keine Zahl von %s bis %s"),
-                                 {option.Long, Quoted(value), std::to_string(lowest), std::to_string(highest)}));
+                                 {option.Long, QuotedText(value), std::to_string(lowest), std::to_string(highest)}));
     return number;
 }
 
@@ -64,7 +62,7 @@ std::pair<std::string, std::string> RateAssignment(std::string_view value)
 {
     const std::size_t equals = value.find('=');
     if (equals == std::string_view::npos || equals == 0)
-        throw EUsageError(Format(Tr("--rate: %s hat nicht die Form CODE=KURS"), {Quoted(value)}));
+        throw EUsageError(Format(Tr("--rate: %s hat nicht die Form CODE=KURS"), {QuotedText(value)}));
     return {std::string(value.substr(0, equals)), std::string(value.substr(equals + 1))};
 }
 
@@ -135,7 +133,7 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
                 argument.substr(2, equals == std::string_view::npos ? argument.npos : equals - 2);
             const TOptionSpec* option = FindLongOption(name);
             if (option == nullptr)
-                throw EUsageError(Format(Tr("unbekannte Option %s"), {Quoted(argument.substr(0, equals))}));
+                throw EUsageError(Format(Tr("unbekannte Option %s"), {QuotedText(argument.substr(0, equals))}));
             if (equals != std::string_view::npos && !option->TakesValue())
                 throw EUsageError(Format(Tr("--%s nimmt keinen Wert"), {name}));
             if (equals != std::string_view::npos && equals + 1 == argument.size())
@@ -148,7 +146,7 @@ TOptions ParseOptions(std::span<const std::string_view> arguments)
             for (std::size_t j = 1; j < argument.size(); ++j) {
                 const TOptionSpec* option = FindShortOption(argument[j]);
                 if (option == nullptr)
-                    throw EUsageError(Format(Tr("unbekannte Option %s"), {Quoted(std::string("-") + argument[j])}));
+                    throw EUsageError(Format(Tr("unbekannte Option %s"), {QuotedText(std::string("-") + argument[j])}));
                 if (option->TakesValue()) {
                     Apply(options, *option, valueFor(*option, argument.substr(j + 1)));
                     break;

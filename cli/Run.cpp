@@ -10,6 +10,7 @@
 #include "RecordSources.h"
 #include "RunPlan.h"
 #include "Streams.h"
+#include "TerminalText.h"
 #include "Translation.h"
 #include "Version.h"
 
@@ -20,15 +21,9 @@
 
 namespace {
 
-std::size_t Utf8Length(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string Padded(std::string_view text, std::size_t width)
 {
-    return std::string(text) + std::string(width > Utf8Length(text) ? width - Utf8Length(text) : 0, ' ');
+    return std::string(text) + std::string(width > DisplayWidth(text) ? width - DisplayWidth(text) : 0, ' ');
 }
 
 std::string ListText(const TCurrencyTable& table)

@@ -11,13 +11,11 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + EscapedText(text) + "'"; }
-
 const TCurrency& CurrencyOf(const TCurrencyTable& table, const std::string& code)
 {
     const TCurrency* currency = table.Find(code);
     if (currency == nullptr)
-        throw EUsageError(Format(Tr("unbekannte Währung %s (--list zeigt alle)"), {Quoted(code)}));
+        throw EUsageError(Format(Tr("unbekannte Währung %s (--list zeigt alle)"), {QuotedText(code)}));
     return *currency;
 }
 
@@ -56,7 +54,8 @@ TColumnChoice ColumnChoice(const std::string& text, bool header)
         return {number - 1, ""};
     }
     if (!header)
-        throw EUsageError(Format(Tr("--column %s: eine Spalte mit Namen gibt es nur mit --header"), {Quoted(text)}));
+        throw EUsageError(
+            Format(Tr("--column %s: eine Spalte mit Namen gibt es nur mit --header"), {QuotedText(text)}));
     return {std::nullopt, text};
 }
 
@@ -69,7 +68,7 @@ std::vector<TColumnChoice> ColumnChoices(const TOptions& options)
             return column.Index ? other.Index == column.Index : other.Name == column.Name;
         });
         if (twice)
-            throw EUsageError(Format(Tr("--column %s ist zweimal genannt"), {Quoted(text)}));
+            throw EUsageError(Format(Tr("--column %s ist zweimal genannt"), {QuotedText(text)}));
         columns.push_back(std::move(column));
     }
     return columns;

@@ -8,6 +8,15 @@ bool IsControl(char c) noexcept { return static_cast<unsigned char>(c) < 0x20 ||
 
 } // namespace
 
+std::string QuotedText(std::string_view text) { return "'" + EscapedText(text) + "'"; }
+
+std::size_t DisplayWidth(std::string_view text) noexcept
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80; // not a continuation byte
+    }));
+}
+
 std::string EscapedText(std::string_view text)
 {
     if (std::none_of(text.begin(), text.end(), IsControl))

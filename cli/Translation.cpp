@@ -23,8 +23,6 @@ std::uint32_t Word(std::string_view bytes, std::size_t at, bool swapped)
 
 TCatalog catalogInUse;
 
-bool IsSourceLocale(std::string_view locale) { return locale == "C" || locale == "POSIX" || locale.starts_with("C."); }
-
 // "hr_HR.UTF-8@euro" → "hr_HR", "hr".
 void AddWithLanguageAlone(std::vector<std::string>& languages, std::string_view name)
 {
@@ -100,7 +98,7 @@ std::vector<std::string> MessageLanguages(const TEnvironmentLookup& lookup, std:
     if (locale.empty())
         locale = systemLanguage;
     std::vector<std::string> languages;
-    if (locale.empty() || IsSourceLocale(locale))
+    if (IsNeutralLocale(locale)) // the source texts
         return languages;
     const char* list = lookup("LANGUAGE");
     if (list != nullptr && *list != '\0') {

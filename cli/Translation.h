@@ -4,7 +4,8 @@
 // the language the environment chooses, and shown as it is when there is none. Only messages
 // are translated; amounts are never written by the locale.
 
-#include <functional>
+#include "NumberSettings.h" // TEnvironmentLookup
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,9 +27,6 @@ public:
 private:
     std::unordered_map<std::string, std::string> translations_;
 };
-
-/// Looks up an environment variable; null when it is not set.
-using TEnvironmentLookup = std::function<const char*(const char* name)>;
 
 /// The catalogue languages to try, best first, as GNU gettext chooses them: the locale of
 /// LC_ALL, else LC_MESSAGES, else LANG; under it the list in LANGUAGE, if set. Each name gives

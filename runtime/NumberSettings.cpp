@@ -34,3 +34,12 @@ TNumberSettings& NumberSettings()
     static TNumberSettings settings = RegionalNumberSettings();
     return settings;
 }
+
+bool IsNeutralLocale(std::string_view localeName) noexcept
+{
+    for (std::string_view neutral : {"", "C", "POSIX", "C.UTF-8", "C.utf8"}) {
+        if (localeName == neutral)
+            return true;
+    }
+    return false;
+}

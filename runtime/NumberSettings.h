@@ -36,16 +36,16 @@ TNumberSettings& NumberSettings();
 /// this process chooses.
 TNumberSettings RegionalNumberSettings();
 
-#ifndef _WIN32
 /// Looks up an environment variable; returns nullptr when it is not set.
 using TEnvironmentLookup = std::function<const char*(const char* name)>;
 
+/// True for names that choose no regional settings: empty, "C", "POSIX", "C.UTF-8".
+bool IsNeutralLocale(std::string_view localeName) noexcept;
+
+#ifndef _WIN32
 /// The name of the locale that decides number formats: LC_ALL, else LC_NUMERIC, else LANG
 /// (the first one set and not empty). Empty when none is set.
 std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup);
-
-/// True for names that choose no regional settings: empty, "C", "POSIX", "C.UTF-8".
-bool IsNeutralLocale(std::string_view localeName) noexcept;
 
 /// The separators of the named locale from the C library's locale data, through
 /// NumberSettingsFromSeparators. Neutral names and names the machine has no data for give the

@@ -18,15 +18,6 @@ std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup)
     return {};
 }
 
-bool IsNeutralLocale(std::string_view localeName) noexcept
-{
-    for (std::string_view neutral : {"", "C", "POSIX", "C.UTF-8", "C.utf8"}) {
-        if (localeName == neutral)
-            return true;
-    }
-    return false;
-}
-
 TNumberSettings NumberSettingsOfLocale(std::string_view localeName)
 {
     constexpr TNumberSettings builtFor = BuiltForNumberSettings();
