@@ -59,10 +59,10 @@ public:
     TAmountProblem Convert(std::string_view amountText, std::string& result) override
     {
         const auto text = UngroupedText(amountText, rules_, scratch_);
-        if (!text)
+        if (!text || !HasMantissaDigit(*text))
             return TAmountProblem::NotDecimalText;
         const TDecimalTextParts parts = SplitDecimalText(*text, rules_.DecimalSeparator);
-        if (!parts.Valid || (parts.IntegerDigits.empty() && parts.FractionDigits.empty()))
+        if (!parts.Valid)
             return TAmountProblem::NotDecimalText;
         const auto amount = ExactDecimalFromParts(parts);
         if (!amount)

@@ -87,14 +87,7 @@ std::string_view TCatalog::Translate(std::string_view german) const
 
 std::vector<std::string> MessageLanguages(const TEnvironmentLookup& lookup, std::string_view systemLanguage)
 {
-    std::string_view locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = lookup(name);
-        if (value != nullptr && *value != '\0') {
-            locale = value;
-            break;
-        }
-    }
+    std::string_view locale = ChosenLocale(lookup, "LC_MESSAGES");
     if (locale.empty())
         locale = systemLanguage;
     std::vector<std::string> languages;

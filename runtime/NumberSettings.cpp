@@ -43,3 +43,13 @@ bool IsNeutralLocale(std::string_view localeName) noexcept
     }
     return false;
 }
+
+std::string_view ChosenLocale(const TEnvironmentLookup& lookup, const char* categoryVariable)
+{
+    for (const char* variable : {"LC_ALL", categoryVariable, "LANG"}) {
+        const char* value = lookup(variable);
+        if (value != nullptr && value[0] != '\0')
+            return value;
+    }
+    return {};
+}

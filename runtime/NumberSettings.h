@@ -39,12 +39,16 @@ TNumberSettings RegionalNumberSettings();
 /// Looks up an environment variable; returns nullptr when it is not set.
 using TEnvironmentLookup = std::function<const char*(const char* name)>;
 
+/// The name of the locale that decides a category, as the C library chooses it: LC_ALL, else the
+/// category's variable ("LC_NUMERIC", "LC_MESSAGES"), else LANG (the first one set and not
+/// empty). Empty when none is set.
+std::string_view ChosenLocale(const TEnvironmentLookup& lookup, const char* categoryVariable);
+
 /// True for names that choose no regional settings: empty, "C", "POSIX", "C.UTF-8".
 bool IsNeutralLocale(std::string_view localeName) noexcept;
 
 #ifndef _WIN32
-/// The name of the locale that decides number formats: LC_ALL, else LC_NUMERIC, else LANG
-/// (the first one set and not empty). Empty when none is set.
+/// ChosenLocale for the number formats (LC_NUMERIC).
 std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup);
 
 /// The separators of the named locale from the C library's locale data, through

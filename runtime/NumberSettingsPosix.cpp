@@ -8,15 +8,7 @@
 #include <locale.h>
 #include <string>
 
-std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup)
-{
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = lookup(variable);
-        if (value != nullptr && value[0] != '\0')
-            return value;
-    }
-    return {};
-}
+std::string_view ChosenNumericLocale(const TEnvironmentLookup& lookup) { return ChosenLocale(lookup, "LC_NUMERIC"); }
 
 TNumberSettings NumberSettingsOfLocale(std::string_view localeName)
 {
