@@ -21,7 +21,8 @@ std::uint32_t Word(std::string_view bytes, std::size_t at, bool swapped)
     return value;
 }
 
-TCatalog catalogInUse;
+// Per thread: a host that converts on several threads (a database) may speak a language on each.
+thread_local TCatalog catalogInUse;
 
 // "hr_HR.UTF-8@euro" → "hr_HR", "hr".
 void AddWithLanguageAlone(std::vector<std::string>& languages, std::string_view name)
@@ -106,12 +107,13 @@ std::vector<std::string> MessageLanguages(const TEnvironmentLookup& lookup, std:
     return languages;
 }
 
-TCatalog FindCatalog(const std::string& localeFolder, const std::vector<std::string>& languages, std::string* language)
+TCatalog FindCatalog(const std::vector<std::string>& languages,
+                     const std::function<TCatalog(const std::string& language)>& catalogOf, std::string* language)
 {
     for (const std::string& candidate : languages) {
         if (candidate.starts_with("de"))
             break; // the source language
-        TCatalog catalog = TCatalog::Load(localeFolder + "/" + candidate + "/LC_MESSAGES/monvera.mo");
+        TCatalog catalog = catalogOf(candidate);
         if (!catalog.Empty()) {
             if (language != nullptr)
                 *language = candidate.substr(0, candidate.find('_'));
@@ -121,6 +123,16 @@ TCatalog FindCatalog(const std::string& localeFolder, const std::vector<std::str
     if (language != nullptr)
         *language = "de";
     return {};
+}
+
+TCatalog FindCatalog(const std::string& localeFolder, const std::vector<std::string>& languages, std::string* language)
+{
+    return FindCatalog(
+        languages,
+        [&](const std::string& candidate) {
+            return TCatalog::Load(localeFolder + "/" + candidate + "/LC_MESSAGES/monvera.mo");
+        },
+        language);
 }
 
 void UseCatalog(TCatalog catalog) { catalogInUse = std::move(catalog); }

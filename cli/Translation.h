@@ -6,6 +6,7 @@
 
 #include "NumberSettings.h" // TEnvironmentLookup
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,8 +39,12 @@ std::vector<std::string> MessageLanguages(const TEnvironmentLookup& lookup, std:
 /// up to German, the source language; `language` (if given) says whose it is ("hr", or "de").
 TCatalog FindCatalog(const std::string& localeFolder, const std::vector<std::string>& languages,
                      std::string* language = nullptr);
+/// The same with the catalogue of each language from `catalogOf` (an empty one where it has none).
+TCatalog FindCatalog(const std::vector<std::string>& languages,
+                     const std::function<TCatalog(const std::string& language)>& catalogOf,
+                     std::string* language = nullptr);
 
-/// The catalogue Tr() uses; none (German) until a program sets one.
+/// The catalogue Tr() uses on this thread; none (German) until a program sets one.
 void UseCatalog(TCatalog catalog);
 /// The user's language for the running program: its catalogue from the folder beside the
 /// program (../share/locale), and the C library's messages (the system's reasons) in the same

@@ -1,0 +1,223 @@
+#include "SqlConversion.h"
+
+#include "CliErrors.h"
+#include "EmbeddedCatalogues.h"
+#include "Options.h"
+#include "RunPlan.h"
+#include "TerminalText.h"
+#include "Translation.h"
+
+#include "DecimalText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const TCurrencyTable& BuiltInCurrencies()
+{
+    static const TCurrencyTable table;
+    return table;
+}
+
+// Copies `text` into a fixed buffer, cut where a UTF-8 character ends.
+template <std::size_t N> void CopyText(char (&buffer)[N], std::string_view text) noexcept
+{
+    if (text.size() >= N) {
+        constexpr std::string_view ellipsis = "…";
+        std::size_t end = N - 1 - ellipsis.size();
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end; // not inside a character
+        std::memcpy(buffer, text.data(), end);
+        std::memcpy(buffer + end, ellipsis.data(), ellipsis.size());
+        buffer[end + ellipsis.size()] = '\0';
+        return;
+    }
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+}
+
+// The messages of this thread in the language the locale names, from the catalogues built in.
+void SpeakLanguageOf(const char* messagesLocale)
+{
+    thread_local std::string localeInUse;
+    thread_local bool chosen = false;
+    const std::string_view locale = messagesLocale != nullptr ? messagesLocale : "";
+    if (chosen && locale == localeInUse)
+        return;
+    const TEnvironmentLookup lookup = [&](const char* name) -> const char* {
+        if (locale.empty())
+            return std::getenv(name);
+        return std::string_view(name) == "LC_MESSAGES" ? messagesLocale : nullptr;
+    };
+    UseCatalog(FindCatalog(MessageLanguages(lookup), [](const std::string& language) {
+        return TCatalog::FromBytes(EmbeddedCatalogue(language));
+    }));
+    localeInUse = locale;
+    chosen = true;
+}
+
+// The command line the request amounts to, one option per argument ("--from=DEM"), so that no
+// value can be taken for an option.
+std::vector<std::string> CommandLineOf(const TSqlConversionRequest& request)
+{
+    std::vector<std::string> arguments{std::string("--from=") + request.From, std::string("--to=") + request.To,
+                                       "--format=plain",
+                                       request.AmountSyntax == sqlFullStop ? "--decimal=." : "--decimal=,"};
+    if (request.Decimals != nullptr)
+        arguments.push_back(std::string("--decimals=") + request.Decimals);
+    if (request.EuroDecimals != nullptr)
+        arguments.push_back(std::string("--euro-decimals=") + request.EuroDecimals);
+    if (request.Rounding != nullptr)
+        arguments.push_back(std::string("--rounding=") + request.Rounding);
+    return arguments;
+}
+
+// The command line's message for an unknown currency points to --list; a database has
+// monvera_currencies instead, and the message without the pointer.
+void CheckCurrencies(const TSqlConversionRequest& request)
+{
+    for (const char* code : {request.From, request.To})
+        if (BuiltInCurrencies().Find(code) == nullptr)
+            throw EUsageError(Format(Tr("unbekannte Währung '%s'"), {EscapedText(code)}));
+}
+
+// A query converts row after row with the same arguments: their plan and converter (with its
+// rates read) are kept for the next row, a few sets of them per thread.
+struct TPreparedConversion {
+    std::string Key;
+    std::unique_ptr<TRunPlan> Plan;
+    std::unique_ptr<TAmountConverter> Converter;
+};
+
+// The arguments as one text, to find them again: each with its presence, and a separator no
+// argument holds.
+void KeyOf(const TSqlConversionRequest& request, std::string& key)
+{
+    key.clear();
+    key += static_cast<char>('0' + request.AmountSyntax);
+    for (const char* argument : {request.From, request.To, request.Decimals, request.EuroDecimals, request.Rounding}) {
+        key += argument != nullptr ? '+' : '-';
+        if (argument != nullptr)
+            key += argument;
+        key += '\0';
+    }
+}
+
+TAmountConverter& ConverterFor(const TSqlConversionRequest& request)
+{
+    constexpr std::size_t kKept = 8;
+    thread_local std::array<TPreparedConversion, kKept> kept;
+    thread_local std::size_t nextToReplace = 0;
+    thread_local std::string key; // its capacity stays: no allocation for a row
+
+    KeyOf(request, key);
+    for (TPreparedConversion& prepared : kept)
+        if (prepared.Converter && prepared.Key == key)
+            return *prepared.Converter;
+
+    SpeakLanguageOf(request.MessagesLocale); // for the messages of what is refused
+    CheckCurrencies(request);
+    const std::vector<std::string> arguments = CommandLineOf(request);
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    auto plan = std::make_unique<TRunPlan>(PlanRun(ParseOptions(views)));
+    auto converter = MakeConverter(plan->Rules);
+    TPreparedConversion& slot = kept[nextToReplace];
+    nextToReplace = (nextToReplace + 1) % kKept;
+    slot = {key, std::move(plan), std::move(converter)};
+    return *slot.Converter;
+}
+
+TSqlOutcome OutcomeOf(TAmountProblem problem) noexcept
+{
+    switch (problem) {
+    case TAmountProblem::None:
+        return sqlConverted;
+    case TAmountProblem::NotDecimalText:
+        return sqlInvalidText;
+    case TAmountProblem::BeyondExactRange:
+    case TAmountProblem::ResultBeyondExactRange:
+    case TAmountProblem::Overflow:
+        return sqlOutOfRange;
+    case TAmountProblem::ZeroDivide:
+    case TAmountProblem::InvalidOperation:
+        break;
+    }
+    return sqlInternalError;
+}
+
+void Fail(TSqlConversionResult& result, TSqlOutcome outcome, std::string_view message) noexcept
+{
+    result.Outcome = outcome;
+    result.Text[0] = '\0';
+    CopyText(result.Message, message);
+}
+
+void Convert(std::string_view amount, const TSqlConversionRequest& request, TSqlConversionResult& result)
+{
+    if (request.From == nullptr || request.To == nullptr || IsBlankText(amount)) {
+        result.Outcome = sqlBlank;
+        return;
+    }
+    TAmountConverter& converter = ConverterFor(request);
+    thread_local std::string text;
+    text.clear();
+    const TAmountProblem problem = converter.Convert(amount, text);
+    if (problem != TAmountProblem::None) {
+        SpeakLanguageOf(request.MessagesLocale);
+        Fail(result, OutcomeOf(problem), AmountProblemMessage(problem, EscapedText(amount)));
+        return;
+    }
+    if (request.AmountSyntax == sqlDecimalComma) // a plain result has no other separator
+        std::replace(text.begin(), text.end(), ',', '.');
+    result.Outcome = sqlConverted;
+    CopyText(result.Text, text);
+    result.Message[0] = '\0';
+}
+
+} // namespace
+
+void MonveraSqlConvert(const char* amount, std::size_t length, const TSqlConversionRequest* request,
+                       TSqlConversionResult* result) noexcept
+{
+    try {
+        Convert(std::string_view(amount, length), *request, *result);
+    } catch (const EUsageError& error) {
+        Fail(*result, sqlInvalidParameter, error.Message());
+    } catch (const std::bad_alloc&) {
+        Fail(*result, sqlOutOfMemory, "out of memory");
+    } catch (const EMonveraError& error) {
+        Fail(*result, sqlInternalError, error.Message());
+    } catch (const std::exception& error) {
+        Fail(*result, sqlInternalError, error.what());
+    } catch (...) {
+        Fail(*result, sqlInternalError, "unknown error");
+    }
+}
+
+TSqlRowOutcome MonveraSqlCurrencyAt(std::size_t index, const char* messagesLocale, TSqlCurrencyRow* row) noexcept
+{
+    try {
+        const auto currencies = BuiltInCurrencies().All();
+        if (index >= currencies.size())
+            return sqlNoMoreRows;
+        const TCurrency& currency = currencies[index];
+        SpeakLanguageOf(messagesLocale);
+        std::string rate = currency.RateText;
+        std::replace(rate.begin(), rate.end(), ',', '.');
+        CopyText(row->Code, currency.Code);
+        CopyText(row->Name, Tr(currency.Name));
+        CopyText(row->Rate, rate);
+        row->Year = currency.Year;
+        return sqlRow;
+    } catch (...) { // only memory can fail here
+        return sqlRowFailed;
+    }
+}

@@ -1,0 +1,17 @@
+# Writes OUTPUT, a C++ source that holds the catalogue of each language in LANGUAGES (a list)
+# from LOCALE_DIR/<language>/LC_MESSAGES/monvera.mo, for EmbeddedCatalogue().
+#   cmake -DOUTPUT=… -DLOCALE_DIR=… -DLANGUAGES=en;hr;bg -P embed-catalogues.cmake
+set(source "// Generated from the compiled catalogues by embed-catalogues.cmake.\n#include \"EmbeddedCatalogues.h\"\n\nnamespace {\n")
+set(entries "")
+foreach(language IN LISTS LANGUAGES)
+    file(READ ${LOCALE_DIR}/${language}/LC_MESSAGES/monvera.mo bytes HEX)
+    string(LENGTH "${bytes}" digits)
+    math(EXPR size "${digits} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")
+    string(APPEND source "constexpr char k_${language}[${size}] = {${bytes}};\n")
+    string(APPEND entries "    if (language == \"${language}\")\n        return {k_${language}, sizeof k_${language}};\n")
+endforeach()
+string(APPEND source "} // namespace\n\nstd::string_view EmbeddedCatalogue(std::string_view language) noexcept\n{\n${entries}    return {};\n}\n")
+file(WRITE ${OUTPUT}.new "${source}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)
