@@ -12,6 +12,7 @@ packages=(
     clang-14 libclang-rt-14-dev clang-format-14
     dpkg-dev lintian
     g++-mingw-w64-x86-64-posix googletest wine64 zip
+    postgresql-15 postgresql-server-dev-15 sqlite3 libsqlite3-dev
 )
 
 missing=()
