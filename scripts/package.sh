@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian packages in build/ (monvera and libmonvera-dev, for /usr) and checks them
+# Builds the Debian packages in build/ (monvera, libmonvera-dev and the database extensions
+# postgresql-15-monvera and libsqlite3-mod-monvera, for /usr) and checks them
 # with lintian: any error fails. The packages link monvera dynamically, as Debian wants. With a
 # Windows build in build-windows/ (scripts/test-windows.sh), also the zip for Windows users.
 set -euo pipefail
@@ -11,7 +12,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/us
 cmake --build build --parallel "$(nproc)"
 rm -f build/*.deb
 (cd build && cpack -G DEB)
-packages=(build/monvera_*.deb build/libmonvera-dev_*.deb)
+packages=(build/monvera_*.deb build/libmonvera-dev_*.deb build/postgresql-*-monvera_*.deb build/libsqlite3-mod-monvera_*.deb)
 lintian --fail-on error --info "${packages[@]}"
 echo "Packages: ${packages[*]} (lintian: no errors)"
 
