@@ -22,9 +22,10 @@ struct TSqlConversionRequest {
     const char* EuroDecimals; ///< "3" to "18": round the euro amount between two national currencies
     const char* Rounding;     ///< "half-up" or "recipient"
     TSqlAmountSyntax AmountSyntax;
-    /// The locale that chooses the messages' language ("hr_HR.UTF-8"); null or empty for the
-    /// process's environment (LC_ALL, LC_MESSAGES, LANG, LANGUAGE).
-    const char* MessagesLocale;
+    /// The locale that chooses the messages' language ("hr_HR.UTF-8"), asked for only when a
+    /// message is written; null, or giving null or "", for the process's environment (LC_ALL,
+    /// LC_MESSAGES, LANG, LANGUAGE).
+    const char* (*MessagesLocale)();
 };
 
 enum TSqlOutcome {

@@ -47,6 +47,7 @@ const char* IntegerArgument(FunctionCallInfo fcinfo, int index, TIntegerText& te
 }
 
 // An empty lc_messages leaves the language to the server's environment, as PostgreSQL does.
+// Asked for only when a message is written; it reports no error itself (missing_ok).
 const char* MessagesLocale()
 {
     const char* locale = GetConfigOption("lc_messages", true, false);
@@ -84,7 +85,7 @@ Datum ConvertedAmount(FunctionCallInfo fcinfo, const char* amount, std::size_t l
                                         IntegerArgument(fcinfo, 4, euroDecimals),
                                         TextArgument(fcinfo, 5),
                                         syntax,
-                                        MessagesLocale()};
+                                        MessagesLocale};
     TSqlConversionResult result;
     MonveraSqlConvert(amount, length, &request, &result);
     if (result.Outcome == sqlBlank)

@@ -16,7 +16,7 @@ struct TRequestText {
     const char* EuroDecimals = nullptr;
     const char* Rounding = nullptr;
     TSqlAmountSyntax Syntax = sqlFullStop;
-    const char* Locale = "C";
+    const char* (*Locale)() = [] { return "C"; };
 };
 
 TSqlConversionResult Convert(const std::string& amount, const TRequestText& text = {})
@@ -102,7 +102,7 @@ TEST(SqlConversion, OutcomesAndMessages)
 TEST(SqlConversion, MessagesFollowTheLocaleAndAreCutAtACharacter)
 {
     TRequestText croatian;
-    croatian.Locale = "hr_HR.UTF-8";
+    croatian.Locale = [] { return "hr_HR.UTF-8"; };
     EXPECT_EQ(std::string(Convert("abc", croatian).Message), "'abc' nije valjana vrijednost s pomičnim zarezom");
     EXPECT_EQ(std::string(Convert("abc").Message), "'abc' ist kein gültiger Gleitkommawert");
 
@@ -118,7 +118,7 @@ TEST(SqlConversion, EachThreadSpeaksItsOwnLanguage)
     std::string bulgarian;
     std::thread other([&] {
         TRequestText text;
-        text.Locale = "bg_BG.UTF-8";
+        text.Locale = [] { return "bg_BG.UTF-8"; };
         bulgarian = Convert("abc", text).Message;
     });
     other.join();
