@@ -64,10 +64,7 @@ void SpeakLanguageOf(const char* messagesLocale)
     chosen = true;
 }
 
-void SpeakLanguageOf(const char* (*localeOf)())
-{
-    SpeakLanguageOf(localeOf != nullptr ? localeOf() : nullptr);
-}
+void SpeakLanguageOf(const char* (*localeOf)()) { SpeakLanguageOf(localeOf != nullptr ? localeOf() : nullptr); }
 
 // The command line the request amounts to, one option per argument ("--from=DEM"), so that no
 // value can be taken for an option.

@@ -15,10 +15,7 @@ SQLITE_EXTENSION_INIT1
 namespace {
 
 // The text of an argument, as SQLite gives it: an INTEGER's digits, a TEXT as it is.
-const char* TextOf(sqlite3_value* value)
-{
-    return reinterpret_cast<const char*>(sqlite3_value_text(value));
-}
+const char* TextOf(sqlite3_value* value) { return reinterpret_cast<const char*>(sqlite3_value_text(value)); }
 
 const char* OptionalArgument(int count, sqlite3_value** arguments, int index)
 {
@@ -205,8 +202,8 @@ sqlite3_module CurrencyModule()
 } // namespace
 
 /// The entry point that `.load mod_monvera` finds by the file's name.
-extern "C" __attribute__((visibility("default"))) int
-sqlite3_modmonvera_init(sqlite3* db, char** error, const sqlite3_api_routines* api)
+extern "C" __attribute__((visibility("default"))) int sqlite3_modmonvera_init(sqlite3* db, char** error,
+                                                                              const sqlite3_api_routines* api)
 {
     SQLITE_EXTENSION_INIT2(api);
     static const sqlite3_module currencies = CurrencyModule();
