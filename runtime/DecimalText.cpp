@@ -1,5 +1,6 @@
 #include "DecimalText.h"
 
+#include "DoubleChars.h"
 #include "Errors.h"
 #include "NumberSettings.h"
 
@@ -32,7 +33,7 @@ public:
     bool WithinExtendedRange() const noexcept;
     /// The power of ten of the first significant digit.
     std::int64_t ScientificExponent() const noexcept { return scientificExponent_; }
-    template <typename Float> std::errc Convert(Float& value) const noexcept;
+    std::errc Convert(double& value) const noexcept;
 
 private:
     void Append(std::string_view digits) noexcept;
@@ -85,7 +86,7 @@ bool TNormalisedNumber::WithinExtendedRange() const noexcept
     return digits.substr(0, kExtendedLimitDigits.size()) < kExtendedLimitDigits;
 }
 
-template <typename Float> std::errc TNormalisedNumber::Convert(Float& value) const noexcept
+std::errc TNormalisedNumber::Convert(double& value) const noexcept
 {
     // "<digits>e<power>" needs no decimal point, so no locale can interfere.
     std::array<char, kKeptDigits + 32> text;
@@ -93,7 +94,7 @@ template <typename Float> std::errc TNormalisedNumber::Convert(Float& value) con
     *end++ = 'e';
     const std::int64_t power = scientificExponent_ - static_cast<std::int64_t>(length_) + 1;
     end = std::to_chars(end, text.data() + text.size(), power).ptr;
-    return std::from_chars(text.data(), end, value).ec;
+    return ReadDoubleChars(text.data(), end, value);
 }
 
 // Beyond these the value is certainly out of the extended range, or certainly zero; the bounds
@@ -141,7 +142,7 @@ bool ReadShortText(const TDecimalTextParts& parts, double& magnitude) noexcept
     std::copy(number.begin(), number.end(), text.begin());
     if (parts.HasSeparator)
         text[parts.IntegerDigits.size()] = '.';
-    return std::from_chars(text.data(), text.data() + number.size(), magnitude).ec == std::errc();
+    return ReadDoubleChars(text.data(), text.data() + number.size(), magnitude) == std::errc();
 }
 
 } // namespace

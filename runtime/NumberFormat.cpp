@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include "DoubleChars.h"
 #include "NumberLayout.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ using TCharBuffer = std::array<char, 400>; // fixed notation of 1e18 needs far l
 std::string ToChars(double magnitude, std::chars_format format, int precision)
 {
     TCharBuffer buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format, precision);
+    const auto result = WriteDoubleChars(buffer.data(), buffer.data() + buffer.size(), magnitude, format, precision);
     return std::string(buffer.data(), result.ptr);
 }
 
