@@ -1,4 +1,5 @@
 #include "DecimalText.h"
+#include "DoubleChars.h"
 #include "Errors.h"
 #include "NumberSettingsScope.h"
 #include "ThrowsWithMessage.h"
@@ -181,7 +182,7 @@ TEST(DecimalText, ReadsShortTextsToTheDoubleThatFromCharsFinds)
         std::string withComma = withPoint;
         withComma[point] = ',';
         double expected = 0;
-        std::from_chars(withPoint.data(), withPoint.data() + withPoint.size(), expected);
+        ReadDoubleChars(withPoint.data(), withPoint.data() + withPoint.size(), expected); // the C++ or C library
         const TDecimalTextReading reading = ReadDecimalText(withComma, ',');
         ASSERT_EQ(reading.Status, TDecimalTextStatus::Number) << withComma;
         ASSERT_EQ(reading.Value, expected) << withComma;

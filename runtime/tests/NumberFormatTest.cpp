@@ -1,4 +1,5 @@
 #include "NumberFormat.h"
+#include "DoubleChars.h"
 #include "NumberSettingsScope.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ std::string ReferenceFixed(double value, int decimals)
 {
     std::array<char, 1500> buffer;
     const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 1100)
+        WriteDoubleChars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 1100)
             .ptr; // exact for every double
     std::string exact(buffer.data(), end);
     const std::size_t point = exact.find('.');

@@ -1,0 +1,9 @@
+# The WebAssembly build (emscripten, scripts/web.sh): the same sources, their C++ exceptions
+# on in every compile and link (emscripten leaves them off), and test programs that run under
+# node with the real file system, one self-contained .js each.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# For a program that CTest runs under node: its exit code is main's, files are the machine's,
+# and the .wasm is inside the .js (node 18 and later cannot fetch a separate one from a path).
+set(MONVERA_NODE_PROGRAM_LINK_OPTIONS -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sNODERAWFS=1)
