@@ -49,11 +49,13 @@ struct TLoopOutcome {
     bool Stopped = false; ///< a bad amount ended the run (no --keep-going)
 };
 
-/// Reports "monvera: PLACE: MESSAGE" on standard error, out of the progress line's way.
+/// Reports "monvera: PLACE: MESSAGE" on standard error, out of the progress line's way; a host
+/// without one (the WebAssembly module) collects the problems instead.
 class TProblemReport {
 public:
     TProblemReport(std::FILE* error, TProgress* progress) : error_(error), progress_(progress) {}
-    void Report(std::string_view place, std::string_view message);
+    virtual ~TProblemReport() = default;
+    virtual void Report(std::string_view place, std::string_view message);
 
 private:
     std::FILE* error_;

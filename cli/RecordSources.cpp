@@ -261,3 +261,16 @@ void TCsvSource::WriteFields(std::span<const std::optional<std::string_view>> te
     }
     out += bytes_.substr(written);
 }
+
+std::unique_ptr<TRecordSource> MakeRecordSource(const TRunPlan& plan, TInputBuffer* input, const std::string& inputName)
+{
+    switch (plan.Records) {
+    case TRecordMode::Arguments:
+        return std::make_unique<TArgumentSource>(plan.Amounts);
+    case TRecordMode::Lines:
+        return std::make_unique<TLineSource>(*input, inputName, plan.SkipLines);
+    case TRecordMode::Csv:
+        break;
+    }
+    return std::make_unique<TCsvSource>(*input, inputName, plan);
+}

@@ -8,6 +8,7 @@
 #include "RunPlan.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -117,3 +118,8 @@ private:
     std::vector<std::string_view> views_;
     bool complete_ = false; ///< the record has every chosen column
 };
+
+/// The source the plan's record mode reads: its amounts, or the lines or CSV records of
+/// `input` (null for amounts as arguments), named `inputName` in messages.
+std::unique_ptr<TRecordSource> MakeRecordSource(const TRunPlan& plan, TInputBuffer* input,
+                                                const std::string& inputName);

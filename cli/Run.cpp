@@ -67,19 +67,6 @@ std::FILE* ProgressTerminal(const TRunPlan& plan, std::FILE* input, const TOutpu
     return error;
 }
 
-std::unique_ptr<TRecordSource> MakeSource(const TRunPlan& plan, TInputBuffer* input, const std::string& inputName)
-{
-    switch (plan.Records) {
-    case TRecordMode::Arguments:
-        return std::make_unique<TArgumentSource>(plan.Amounts);
-    case TRecordMode::Lines:
-        return std::make_unique<TLineSource>(*input, inputName, plan.SkipLines);
-    case TRecordMode::Csv:
-        break;
-    }
-    return std::make_unique<TCsvSource>(*input, inputName, plan);
-}
-
 int Convert(const TRunPlan& plan, const TStandardStreams& streams)
 {
     const bool readsInput = plan.Records != TRecordMode::Arguments;
@@ -92,7 +79,7 @@ int Convert(const TRunPlan& plan, const TStandardStreams& streams)
     if (readsInput)
         buffer.emplace(input, plan.Input.value_or("-"));
     const std::unique_ptr<TRecordSource> source =
-        MakeSource(plan, buffer ? &*buffer : nullptr, plan.Input.value_or("-"));
+        MakeRecordSource(plan, buffer ? &*buffer : nullptr, plan.Input.value_or("-"));
 
     std::FILE* terminal = readsInput ? ProgressTerminal(plan, input, output, streams.Error) : nullptr;
     TProgress progress(terminal, terminal ? RegularFileSize(input).value_or(0) : 0);
