@@ -10,6 +10,13 @@ public:
     using EMonveraError::EMonveraError;
 };
 
+/// A currency code that a host program took from its own data (a database, a JavaScript caller)
+/// and the table does not know.
+class EUnknownCurrency : public EUsageError {
+public:
+    using EUsageError::EUsageError;
+};
+
 /// Reading the input or writing the output failed. Exit code 3.
 class EInputOutputError : public EMonveraError {
 public:

@@ -132,3 +132,12 @@ TRunPlan PlanRun(const TOptions& options)
     plan.Quiet = options.Quiet;
     return plan;
 }
+
+TRunPlan PlanHostedRun(const TOptions& options)
+{
+    static const TCurrencyTable builtIn; // --rate replaces rates, never codes
+    for (const std::string& code : {options.From, options.To})
+        if (builtIn.Find(code) == nullptr)
+            throw EUnknownCurrency(Format(Tr("unbekannte Währung '%s'"), {EscapedText(code)}));
+    return PlanRun(options);
+}

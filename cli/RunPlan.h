@@ -47,3 +47,8 @@ struct TRunPlan {
 /// Resolves the options. Throws EUsageError for options that do not go together, an unknown
 /// currency, a rate that cannot be used, or an output that names the input.
 TRunPlan PlanRun(const TOptions& options);
+
+/// PlanRun for a host that takes the currency codes from its own data (a database's rows, a
+/// JavaScript caller): an unknown one is refused first, as EUnknownCurrency, with a message
+/// that points to no option of the command line.
+TRunPlan PlanHostedRun(const TOptions& options);

@@ -17,6 +17,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,29 +67,20 @@ void SpeakLanguageOf(const char* messagesLocale)
 
 void SpeakLanguageOf(const char* (*localeOf)()) { SpeakLanguageOf(localeOf != nullptr ? localeOf() : nullptr); }
 
-// The command line the request amounts to, one option per argument ("--from=DEM"), so that no
-// value can be taken for an option.
+// The command line the request amounts to. Each value is an argument of its own after its
+// option, which takes it whatever it holds: an empty text or one starting with "--" is that
+// option's value and nothing else.
 std::vector<std::string> CommandLineOf(const TSqlConversionRequest& request)
 {
-    std::vector<std::string> arguments{std::string("--from=") + request.From, std::string("--to=") + request.To,
-                                       "--format=plain",
-                                       request.AmountSyntax == sqlFullStop ? "--decimal=." : "--decimal=,"};
-    if (request.Decimals != nullptr)
-        arguments.push_back(std::string("--decimals=") + request.Decimals);
-    if (request.EuroDecimals != nullptr)
-        arguments.push_back(std::string("--euro-decimals=") + request.EuroDecimals);
-    if (request.Rounding != nullptr)
-        arguments.push_back(std::string("--rounding=") + request.Rounding);
+    std::vector<std::string> arguments{
+        "--from",   request.From, "--to",      request.To,
+        "--format", "plain",      "--decimal", request.AmountSyntax == sqlFullStop ? "." : ","};
+    for (const auto& [option, value] :
+         {std::pair{"--decimals", request.Decimals}, std::pair{"--euro-decimals", request.EuroDecimals},
+          std::pair{"--rounding", request.Rounding}})
+        if (value != nullptr)
+            arguments.insert(arguments.end(), {option, value});
     return arguments;
-}
-
-// The command line's message for an unknown currency points to --list; a database has
-// monvera_currencies instead, and the message without the pointer.
-void CheckCurrencies(const TSqlConversionRequest& request)
-{
-    for (const char* code : {request.From, request.To})
-        if (BuiltInCurrencies().Find(code) == nullptr)
-            throw EUsageError(Format(Tr("unbekannte Währung '%s'"), {EscapedText(code)}));
 }
 
 // A query converts row after row with the same arguments: their plan and converter (with its
@@ -126,10 +118,9 @@ TAmountConverter& ConverterFor(const TSqlConversionRequest& request)
             return *prepared.Converter;
 
     SpeakLanguageOf(request.MessagesLocale); // for the messages of what is refused
-    CheckCurrencies(request);
     const std::vector<std::string> arguments = CommandLineOf(request);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    auto plan = std::make_unique<TRunPlan>(PlanRun(ParseOptions(views)));
+    auto plan = std::make_unique<TRunPlan>(PlanHostedRun(ParseOptions(views)));
     auto converter = MakeConverter(plan->Rules);
     TPreparedConversion& slot = kept[nextToReplace];
     nextToReplace = (nextToReplace + 1) % kKept;

@@ -56,26 +56,7 @@ std::vector<std::string_view> Views(const std::vector<std::string>& arguments)
 }
 
 // An unknown currency is told apart from other options, as callers handle it differently.
-class EUnknownCurrency : public EUsageError {
-public:
-    using EUsageError::EUsageError;
-};
-
-void CheckCurrencies(const TOptions& options)
-{
-    static const TCurrencyTable table;
-    for (const std::string& code : {options.From, options.To})
-        if (!code.empty() && table.Find(code) == nullptr)
-            throw EUnknownCurrency(Format(Tr("unbekannte Währung '%s'"), {EscapedText(code)}));
-}
-
-// The plan of the options, its currencies checked first.
-TRunPlan PlanOf(const std::vector<std::string>& arguments)
-{
-    const TOptions options = ParseOptions(Views(arguments));
-    CheckCurrencies(options);
-    return PlanRun(options);
-}
+TRunPlan PlanOf(const std::vector<std::string>& arguments) { return PlanHostedRun(ParseOptions(Views(arguments))); }
 
 struct TPrepared {
     std::vector<std::string> Arguments;
