@@ -1,8 +1,10 @@
 # The WebAssembly build (emscripten, scripts/web.sh): the same sources, their C++ exceptions
 # on in every compile and link (emscripten leaves them off), and test programs that run under
-# node with the real file system, one self-contained .js each.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# node with the real file system, one self-contained .js each. The exceptions are
+# WebAssembly's own (node 17 and later, every current browser): emscripten's older kind routes
+# every call that may throw through JavaScript, which made the records three times slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # For a program that CTest runs under node: its exit code is main's, files are the machine's,
 # and the .wasm is inside the .js (node 18 and later cannot fetch a separate one from a path).
