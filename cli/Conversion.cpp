@@ -146,12 +146,20 @@ private:
         return stage;
     }
 
+    // One of the component's own currencies has a rate property, Rate_ and its code; the euro
+    // has none.
+    static void SetOwnRate(TMonvera& stage, const TCurrency& currency)
+    {
+        if (!currency.IsEuro())
+            stage.WriteStoredProperty("Rate_" + currency.Code, currency.RateText);
+    }
+
     // The rate is written before the currency, so that no recalculation divides by the free
     // currency's built-in rate of 0.
     static void SetInput(TMonvera& stage, const TCurrency& currency)
     {
         if (currency.Input) {
-            SetComponentRateText(stage, *currency.Input, currency.RateText);
+            SetOwnRate(stage, currency);
             stage.SetInputCurrency(*currency.Input);
         } else {
             stage.SetRate_Other(currency.RateText);
@@ -162,7 +170,7 @@ private:
     static void SetOutput(TMonvera& stage, const TCurrency& currency)
     {
         if (currency.Output) {
-            SetComponentRateText(stage, *currency.Input, currency.RateText);
+            SetOwnRate(stage, currency);
             stage.SetOutputCurrency(*currency.Output);
         } else {
             stage.SetRate_Other(currency.RateText);
@@ -188,6 +196,11 @@ std::unique_ptr<TAmountConverter> MakeConverter(const TConversionRules& rules)
 {
     if (rules.Arithmetic == TArithmetic::Double)
         return std::make_unique<TDoubleConverter>(rules);
+    return MakeExactConverter(rules);
+}
+
+std::unique_ptr<TAmountConverter> MakeExactConverter(const TConversionRules& rules)
+{
     return std::make_unique<TExactConverter>(rules);
 }
 

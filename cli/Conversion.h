@@ -55,6 +55,9 @@ public:
 /// The converter for the rules. Its components read the rate texts under the built-for number
 /// settings (a decimal comma), whatever the process-wide ones are.
 std::unique_ptr<TAmountConverter> MakeConverter(const TConversionRules& rules);
+/// The exact converter alone, whatever the rules' arithmetic: for a host that offers no other
+/// and so needs neither the component nor binary floating point.
+std::unique_ptr<TAmountConverter> MakeExactConverter(const TConversionRules& rules);
 
 /// The exact quotient amount / input rate × output rate (a null rate is the euro's, 1), with
 /// the euro amount in between rounded to `euroDecimals` places if given and both sides are

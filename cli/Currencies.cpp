@@ -8,32 +8,27 @@
 
 namespace {
 
-using TRateGetter = const std::string& (TMonvera::*)() const noexcept;
-using TRateSetter = void (TMonvera::*)(std::string);
-
 // The component's currencies with their German names (the demo window's lists keep texts of
-// their own). Their rate texts come from a fresh component, so there is one copy of them.
+// their own). Their rate texts are the component's built-in ones, so there is one copy of them.
 struct TComponentCurrency {
     std::string_view Code;
     std::string_view Name;
     TInputCurrency Input;
     TOutputCurrency Output;
-    TRateGetter Rate;
-    TRateSetter SetRate;
 };
 
 constexpr std::array<TComponentCurrency, 11> kComponentCurrencies = {{
-    {"DEM", ToTranslate("Deutsche Mark (DEM)"), icDEM, ocDEM, &TMonvera::Rate_DEM, &TMonvera::SetRate_DEM},
-    {"BEF", ToTranslate("Belgischer Franc (BEF)"), icBEF, ocBEF, &TMonvera::Rate_BEF, &TMonvera::SetRate_BEF},
-    {"ESP", ToTranslate("Spanische Peseta (ESP)"), icESP, ocESP, &TMonvera::Rate_ESP, &TMonvera::SetRate_ESP},
-    {"FRF", ToTranslate("Französischer Franc (FRF)"), icFRF, ocFRF, &TMonvera::Rate_FRF, &TMonvera::SetRate_FRF},
-    {"IEP", ToTranslate("Irisches Pfund (IEP)"), icIEP, ocIEP, &TMonvera::Rate_IEP, &TMonvera::SetRate_IEP},
-    {"ITL", ToTranslate("Italienische Lira (ITL)"), icITL, ocITL, &TMonvera::Rate_ITL, &TMonvera::SetRate_ITL},
-    {"LXG", ToTranslate("Luxemburgischer Franc (LXG)"), icLXG, ocLXG, &TMonvera::Rate_LXG, &TMonvera::SetRate_LXG},
-    {"NLG", ToTranslate("Niederländischer Gulden (NLG)"), icNLG, ocNLG, &TMonvera::Rate_NLG, &TMonvera::SetRate_NLG},
-    {"ATS", ToTranslate("Österreichischer Schilling (ATS)"), icATS, ocATS, &TMonvera::Rate_ATS, &TMonvera::SetRate_ATS},
-    {"PTE", ToTranslate("Portugiesischer Escudo (PTE)"), icPTE, ocPTE, &TMonvera::Rate_PTE, &TMonvera::SetRate_PTE},
-    {"FIM", ToTranslate("Finnische Mark (FIM)"), icFIM, ocFIM, &TMonvera::Rate_FIM, &TMonvera::SetRate_FIM},
+    {"DEM", ToTranslate("Deutsche Mark (DEM)"), icDEM, ocDEM},
+    {"BEF", ToTranslate("Belgischer Franc (BEF)"), icBEF, ocBEF},
+    {"ESP", ToTranslate("Spanische Peseta (ESP)"), icESP, ocESP},
+    {"FRF", ToTranslate("Französischer Franc (FRF)"), icFRF, ocFRF},
+    {"IEP", ToTranslate("Irisches Pfund (IEP)"), icIEP, ocIEP},
+    {"ITL", ToTranslate("Italienische Lira (ITL)"), icITL, ocITL},
+    {"LXG", ToTranslate("Luxemburgischer Franc (LXG)"), icLXG, ocLXG},
+    {"NLG", ToTranslate("Niederländischer Gulden (NLG)"), icNLG, ocNLG},
+    {"ATS", ToTranslate("Österreichischer Schilling (ATS)"), icATS, ocATS},
+    {"PTE", ToTranslate("Portugiesischer Escudo (PTE)"), icPTE, ocPTE},
+    {"FIM", ToTranslate("Finnische Mark (FIM)"), icFIM, ocFIM},
 }};
 
 constexpr bool ComponentCurrenciesAgree()
@@ -87,24 +82,14 @@ std::string Upper(std::string_view text)
     return upper;
 }
 
-const TComponentCurrency* ComponentCurrency(TInputCurrency currency) noexcept
-{
-    for (const TComponentCurrency& entry : kComponentCurrencies) {
-        if (entry.Input == currency)
-            return &entry;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TCurrencyTable::TCurrencyTable()
 {
-    const TMonvera component(nullptr);
     currencies_.push_back({"EUR", std::string(ToTranslate("Euro (EUR)")), "1", kEuroYear, 2, icEUR, ocEUR});
     for (const TComponentCurrency& entry : kComponentCurrencies)
-        currencies_.push_back({std::string(entry.Code), std::string(entry.Name), (component.*entry.Rate)(), kEuroYear,
-                               2, entry.Input, entry.Output});
+        currencies_.push_back({std::string(entry.Code), std::string(entry.Name), TMonvera::BuiltInRate(entry.Input),
+                               kEuroYear, 2, entry.Input, entry.Output});
     for (const TLaterCurrency& entry : kLaterCurrencies)
         currencies_.push_back(
             {entry.Code, std::string(entry.Name), entry.RateText, entry.Year, 2, std::nullopt, std::nullopt});
@@ -144,10 +129,4 @@ TExactDecimal ExactRate(std::string_view code, std::string_view rateText)
                       "18 gültige Ziffern)"),
                    {rateText, code}));
     return *rate;
-}
-
-void SetComponentRateText(TMonvera& component, TInputCurrency currency, std::string rateText)
-{
-    if (const TComponentCurrency* entry = ComponentCurrency(currency))
-        (component.*entry->SetRate)(std::move(rateText));
 }

@@ -46,6 +46,3 @@ private:
 /// The exact value of a rate text: decimal text with a decimal comma, positive, at most 18
 /// significant digits. Throws EUsageError naming the code otherwise.
 TExactDecimal ExactRate(std::string_view code, std::string_view rateText);
-
-/// Writes a rate text to the component's property of one of its eleven currencies.
-void SetComponentRateText(TMonvera& component, TInputCurrency currency, std::string rateText);

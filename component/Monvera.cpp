@@ -165,6 +165,15 @@ TMonvera::TMonvera(TComponent* AOwner) : TComponent(AOwner)
     }
 }
 
+const char* TMonvera::BuiltInRate(TInputCurrency currency) noexcept
+{
+    for (const TCurrencyRow& row : kCurrencies) {
+        if (row.Input == currency)
+            return row.BuiltInRate;
+    }
+    return nullptr;
+}
+
 void TMonvera::SetInputCurrency(TInputCurrency value)
 {
     FInputCurrency = value;

@@ -123,6 +123,10 @@ public:
     /// About, InputCurrency, OutputCurrency, Rate_DEM … Rate_Other, OutputValue, InputValue.
     std::span<const TPublishedProperty> PublishedProperties() const noexcept override;
 
+    /// The text a new component holds for the currency's rate ("1,95583" for icDEM); null for
+    /// the euro, which has none.
+    static const char* BuiltInRate(TInputCurrency currency) noexcept;
+
 protected:
     /// The rate of the input side: exactly 1 for the euro (and values outside the enumeration),
     /// otherwise the currency's rate text read as decimal text.

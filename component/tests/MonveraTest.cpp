@@ -27,8 +27,13 @@ TEST_F(MonveraTest, StartsWithTheBuiltInRatesAndNoResult)
     };
     const std::string builtIn[] = {"1,95583", "40,3399", "166,386", "6,55957", "0,787564", "1936,27",
                                    "40,3399", "2,20371", "13,7603", "200,482", "5,94573",  "0,00"};
-    for (std::size_t i = 0; i < std::size(rates); ++i)
+    const TInputCurrency sides[] = {icDEM, icBEF, icESP, icFRF, icIEP, icITL,
+                                    icLXG, icNLG, icATS, icPTE, icFIM, icOther};
+    for (std::size_t i = 0; i < std::size(rates); ++i) {
         EXPECT_EQ(rates[i], builtIn[i]) << i;
+        EXPECT_EQ(TMonvera::BuiltInRate(sides[i]), builtIn[i]) << i;
+    }
+    EXPECT_EQ(TMonvera::BuiltInRate(icEUR), nullptr);
     EXPECT_EQ(monvera_.OutputValue(), 0.0);
     EXPECT_EQ(monvera_.InputValue(), 0.0);
 }
