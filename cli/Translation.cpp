@@ -2,11 +2,13 @@
 
 #include "Platform.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -68,22 +70,48 @@ TCatalog TCatalog::FromBytes(std::string_view bytes)
         out = bytes.substr(offset, length);
         return true;
     };
+    // The originals come sorted, as the format requires: found again by bisection.
+    std::string_view previous;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string_view original, translation;
-        if (!text(originals, i, original) || !text(translations, i, translation))
+        if (!text(originals, i, original) || !text(translations, i, translation) || (i > 0 && original <= previous))
             return {};
+        previous = original;
         if (!original.empty() && !translation.empty()) // the empty original is the header
-            catalog.translations_.emplace(original, translation);
+            catalog.translations_.emplace_back(original, translation);
     }
+    return catalog;
+}
+
+TCatalog TCatalog::FromLists(std::string_view originals, std::string_view translations)
+{
+    TCatalog catalog;
+    std::optional<std::string_view> previous;
+    while (!originals.empty() && !translations.empty()) {
+        const std::size_t originalEnd = originals.find('\0'), translationEnd = translations.find('\0');
+        if (originalEnd == std::string_view::npos || translationEnd == std::string_view::npos)
+            return {};
+        const std::string_view original = originals.substr(0, originalEnd);
+        const std::string_view translation = translations.substr(0, translationEnd);
+        if (previous && original <= *previous)
+            return {}; // the originals must be sorted, to be found by bisection
+        previous = original;
+        if (!translation.empty())
+            catalog.translations_.emplace_back(original, translation);
+        originals.remove_prefix(originalEnd + 1);
+        translations.remove_prefix(translationEnd + 1);
+    }
+    if (!originals.empty() || !translations.empty())
+        return {};
     return catalog;
 }
 
 std::string_view TCatalog::Translate(std::string_view german) const
 {
-    if (translations_.empty())
-        return german;
-    const auto found = translations_.find(std::string(german));
-    return found == translations_.end() ? german : std::string_view(found->second);
+    const auto found =
+        std::lower_bound(translations_.begin(), translations_.end(), german,
+                         [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+    return found == translations_.end() || found->first != german ? german : std::string_view(found->second);
 }
 
 std::vector<std::string> MessageLanguages(const TEnvironmentLookup& lookup, std::string_view systemLanguage)

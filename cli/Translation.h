@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// One compiled catalogue: the translation of each German text.
@@ -20,13 +20,17 @@ public:
     static TCatalog Load(const std::string& path);
     /// From the bytes of a .mo file.
     static TCatalog FromBytes(std::string_view bytes);
+    /// From two lists of texts, each text ended by a NUL byte: the originals, sorted, and their
+    /// translations in the same order (an empty one where there is none). Empty when the lists
+    /// do not go together.
+    static TCatalog FromLists(std::string_view originals, std::string_view translations);
 
     /// The translation, or the text itself when the catalogue has none.
     std::string_view Translate(std::string_view german) const;
     bool Empty() const noexcept { return translations_.empty(); }
 
 private:
-    std::unordered_map<std::string, std::string> translations_;
+    std::vector<std::pair<std::string, std::string>> translations_; ///< in the order of the originals
 };
 
 /// The catalogue languages to try, best first, as GNU gettext chooses them: the locale of
