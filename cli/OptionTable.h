@@ -46,8 +46,6 @@ struct TOptionSpec {
     std::span<const TOptionChoice> Choices; ///< empty when the value is free or a number
     int Lowest = 0;                         ///< a number's range, when Lowest < Highest
     int Highest = 0;
-    std::string_view Help;      ///< lines after the first indented; {lowest}, {highest}
-    std::string_view Section;   ///< the help's heading before this option, if any
     bool OptionalValue = false; ///< the value only as --name=VALUE, else none
 
     bool TakesValue() const noexcept { return !ValueName.empty(); }
