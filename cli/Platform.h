@@ -4,8 +4,10 @@
 // terminals, and removing an unfinished output when the run is interrupted. One implementation
 // for POSIX, one for Windows. Failures come back as std::error_code; nothing here throws.
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -68,5 +70,20 @@ bool IsTerminal(std::FILE* file);
 /// Whether two paths name the same existing file.
 bool SameFile(const std::string& left, const std::string& right);
 
+/// The C library's errors (errno values), each told by strerror. The standard library's
+/// generic_category() says the same, but libc++'s brings formatted printing with it, which the
+/// page's WebAssembly core is the smaller without. Nothing compares these codes with std::errc.
+class TCLibraryErrors : public std::error_category {
+public:
+    const char* name() const noexcept override { return "C library"; }
+    std::string message(int value) const override { return std::strerror(value); }
+};
+
+inline const std::error_category& CLibraryErrors() noexcept
+{
+    static const TCLibraryErrors category;
+    return category;
+}
+
 /// The error of the C library's last failure (errno).
-inline std::error_code LastError() noexcept { return {errno, std::generic_category()}; }
+inline std::error_code LastError() noexcept { return {errno, CLibraryErrors()}; }

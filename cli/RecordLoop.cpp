@@ -11,8 +11,11 @@ void TProblemReport::Report(std::string_view place, std::string_view message)
 {
     if (progress_ != nullptr)
         progress_->EraseLine();
-    std::fprintf(error_, "monvera: %.*s: %.*s\n", static_cast<int>(place.size()), place.data(),
-                 static_cast<int>(message.size()), message.data());
+    // Written piece by piece: the formatted printing would bring floating-point formatting into
+    // every host of the loop.
+    std::string line = "monvera: ";
+    line.append(place).append(": ").append(message).append("\n");
+    std::fwrite(line.data(), 1, line.size(), error_);
 }
 
 TLoopOutcome ConvertRecords(TRecordSource& source, TAmountConverter& converter, TOutputSink& output,

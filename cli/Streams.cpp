@@ -68,7 +68,8 @@ TOutputSink::TOutputSink(std::FILE* file, std::string name, std::string temporar
 
 TOutputSink::TOutputSink(TOutputSink&& other) noexcept
     : file_(other.file_), name_(std::move(other.name_)), temporaryPath_(std::move(other.temporaryPath_)),
-      targetPath_(std::move(other.targetPath_)), buffer_(std::move(other.buffer_)), ownsFile_(other.ownsFile_)
+      targetPath_(std::move(other.targetPath_)), buffer_(std::move(other.buffer_)), ownsFile_(other.ownsFile_),
+      putInPlace_(other.putInPlace_)
 {
     other.file_ = nullptr;
     other.ownsFile_ = false;
@@ -97,7 +98,9 @@ TOutputSink TOutputSink::ToPath(const std::string& path)
     if (beside.File == nullptr)
         ThrowFileError(path, "%s: Ausgabe kann nicht angelegt werden: %s", error);
     RemoveOnInterrupt(beside.Path);
-    return TOutputSink(beside.File, path, beside.Path, target.Path, true);
+    TOutputSink sink(beside.File, path, beside.Path, target.Path, true);
+    sink.putInPlace_ = PutInPlace;
+    return sink;
 }
 
 TOutputSink::~TOutputSink() { Discard(); }
@@ -145,13 +148,18 @@ void TOutputSink::Commit()
         }
         return;
     }
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    const std::error_code error = closed ? MoveFileOver(temporaryPath_, targetPath_) : LastError();
+    putInPlace_(*this);
+}
+
+void TOutputSink::PutInPlace(TOutputSink& sink)
+{
+    const bool closed = std::fclose(sink.file_) == 0;
+    sink.file_ = nullptr;
+    const std::error_code error = closed ? MoveFileOver(sink.temporaryPath_, sink.targetPath_) : LastError();
     if (error) {
-        Discard();
-        ThrowFileError(name_, "%s: Schreiben fehlgeschlagen: %s", error);
+        sink.Discard();
+        ThrowFileError(sink.name_, "%s: Schreiben fehlgeschlagen: %s", error);
     }
     ForgetOnInterrupt();
-    temporaryPath_.clear();
+    sink.temporaryPath_.clear();
 }

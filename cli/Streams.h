@@ -66,6 +66,8 @@ public:
 private:
     TOutputSink(std::FILE* file, std::string name, std::string temporaryPath, std::string targetPath, bool ownsFile);
     void Discard() noexcept;
+    /// Renames the temporary file over the target.
+    static void PutInPlace(TOutputSink& sink);
 
     std::FILE* file_;
     std::string name_;
@@ -73,4 +75,7 @@ private:
     std::string targetPath_;
     std::string buffer_;
     bool ownsFile_;
+    /// PutInPlace for a file written beside its target, set by ToPath alone: a host that writes
+    /// only to streams (the WebAssembly core) links no renaming.
+    void (*putInPlace_)(TOutputSink&) = nullptr;
 };

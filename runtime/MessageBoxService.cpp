@@ -1,15 +1,18 @@
 #include "MessageBoxService.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 namespace {
 
 void WriteToStandardError(const std::string& text, const std::string& caption, TMessageBoxKind)
 {
-    std::string lines = text;
+    std::string lines = caption + '\n' + text + '\n';
     std::replace(lines.begin(), lines.end(), '\r', '\n');
-    std::cerr << caption << "\n" << lines << std::endl;
+    // The C library's stream, not std::cerr: iostreams would bring their locales into every
+    // host that links the component, the WebAssembly core too.
+    std::fwrite(lines.data(), 1, lines.size(), stderr);
+    std::fflush(stderr);
 }
 
 TMessageBoxHandler& CurrentHandler()
