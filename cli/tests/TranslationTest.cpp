@@ -56,6 +56,20 @@ TEST(Catalogues, TranslateWhatTheyHoldAndLeaveTheRestInGerman)
     EXPECT_TRUE(TCatalog::FromBytes(std::string("\xde\x12\x04\x95\x00\x00\x00\x00\xff\xff\xff\x7f", 12)).Empty());
 }
 
+TEST(Catalogues, FromListsTakeSortedOriginalsWithTheirTranslations)
+{
+    using namespace std::string_literals;
+    const TCatalog catalog = TCatalog::FromLists("Betrag\0Spalte %s\0Zeile\0"s, "amount\0\0line\0"s);
+    EXPECT_EQ(catalog.Translate("Betrag"), "amount");
+    EXPECT_EQ(catalog.Translate("Zeile"), "line");
+    EXPECT_EQ(catalog.Translate("Spalte %s"), "Spalte %s"); // no translation: the source text
+    EXPECT_EQ(catalog.Translate("Text"), "Text");
+    // Lists that do not go together make no catalogue.
+    EXPECT_TRUE(TCatalog::FromLists("Zeile\0Betrag\0"s, "line\0amount\0"s).Empty());
+    EXPECT_TRUE(TCatalog::FromLists("Betrag\0Zeile\0"s, "amount\0"s).Empty());
+    EXPECT_TRUE(TCatalog::FromLists("Betrag"s, "amount"s).Empty());
+}
+
 TEST(Catalogues, AreWhatTrSpeaks)
 {
     UseCatalog(FindCatalog(MONVERA_LOCALE_DIR, {"bg"}));

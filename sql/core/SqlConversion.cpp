@@ -59,7 +59,8 @@ void SpeakLanguageOf(const char* messagesLocale)
         return std::string_view(name) == "LC_MESSAGES" ? messagesLocale : nullptr;
     };
     UseCatalog(FindCatalog(MessageLanguages(lookup), [](const std::string& language) {
-        return TCatalog::FromBytes(EmbeddedCatalogue(language));
+        const TEmbeddedCatalogue embedded = EmbeddedCatalogue(language);
+        return TCatalog::FromLists(embedded.Originals, embedded.Translations);
     }));
     localeInUse = locale;
     chosen = true;
