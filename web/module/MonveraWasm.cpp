@@ -1,10 +1,12 @@
-// The WebAssembly module behind the npm package: the command line's options, plan, converters
-// and record loop, given the options as the command line's arguments ("--from=DEM"). Every
-// C++ exception is caught here and handed to JavaScript as a code and the program's message;
-// amounts are texts, as embind passes no 64-bit integers.
+// The WebAssembly core behind the npm package and the page: the command line's options, plan,
+// converters and record loop behind a plain C interface (WebCore.h). Every C++ exception is
+// caught here and handed to JavaScript as a code and the program's message.
+
+#include "WebCore.h"
 
 #include "CliErrors.h"
 #include "Currencies.h"
+#include "EmbeddedCatalogues.h"
 #include "Options.h"
 #include "RecordLoop.h"
 #include "RecordSources.h"
@@ -14,94 +16,138 @@
 #include "Translation.h"
 #include "Version.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include "DecimalText.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-/// An outcome for JavaScript: Code is empty when all went well, else the MonveraError's code
-/// ("invalid-amount", "out-of-range", "unknown-currency", "invalid-option").
-struct TOutcome {
-    std::string Code;
+// What the last call left for JavaScript to read; it stays until the next call.
+struct TLastCall {
+    TWebOutcome Outcome{};
     std::string Message;
-    std::string Text; ///< the result, or the converted records
-};
+    std::string Text;
+    std::vector<std::string> ErrorMessages;
+    std::vector<TWebRecordError> Errors;
+} last;
 
-struct TRecordError {
-    int Record = 0; ///< the line the record starts on, as the program's messages give it
-    std::string Message;
-};
-
-const char* CodeOf(TAmountProblem problem)
+// The arguments as the host packed them: each a 32-bit length (little-endian, as WebAssembly's
+// memory is) and its bytes, so that any byte, a NUL included, belongs to its own argument.
+std::vector<std::string> UnpackedArguments(const char* packed, std::size_t size)
 {
-    switch (problem) {
-    case TAmountProblem::BeyondExactRange:
-    case TAmountProblem::ResultBeyondExactRange:
-    case TAmountProblem::Overflow:
-        return "out-of-range";
-    default:
-        return "invalid-amount";
+    std::vector<std::string> arguments;
+    std::size_t at = 0;
+    while (size - at >= 4) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, packed + at, 4);
+        at += 4;
+        if (length > size - at)
+            break;
+        arguments.emplace_back(packed + at, length);
+        at += length;
     }
+    return arguments;
 }
 
-std::vector<std::string_view> Views(const std::vector<std::string>& arguments)
+TRunPlan PlanOf(const std::vector<std::string>& arguments)
 {
-    return {arguments.begin(), arguments.end()};
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return PlanHostedRun(ParseOptions(views));
 }
 
-// An unknown currency is told apart from other options, as callers handle it differently.
-TRunPlan PlanOf(const std::vector<std::string>& arguments) { return PlanHostedRun(ParseOptions(Views(arguments))); }
+#ifdef MONVERA_WEB_EXACT_ONLY
+// The page converts exactly and nothing else: without the component and binary floating point
+// its core is a sixth smaller.
+std::unique_ptr<TAmountConverter> ConverterOf(const TConversionRules& rules)
+{
+    if (rules.Arithmetic != TArithmetic::Exact)
+        throw std::logic_error("this core converts exactly only");
+    return MakeExactConverter(rules);
+}
+#else
+std::unique_ptr<TAmountConverter> ConverterOf(const TConversionRules& rules) { return MakeConverter(rules); }
+#endif
 
+// Typing converts amount after amount with the same options: their plan is kept.
 struct TPrepared {
     std::vector<std::string> Arguments;
     std::unique_ptr<TRunPlan> Plan;
     std::unique_ptr<TAmountConverter> Converter;
 };
 
-// Typing converts amount after amount with the same options: their plan is kept.
-TPrepared& PreparedFor(const std::vector<std::string>& arguments)
+TAmountConverter& ConverterFor(std::vector<std::string> arguments)
 {
     static TPrepared prepared;
     if (prepared.Converter && prepared.Arguments == arguments)
-        return prepared;
+        return *prepared.Converter;
+    prepared = {};
     auto plan = std::make_unique<TRunPlan>(PlanOf(arguments));
-    auto converter = MakeConverter(plan->Rules);
-    prepared = {arguments, std::move(plan), std::move(converter)};
-    return prepared;
+    auto converter = ConverterOf(plan->Rules);
+    prepared = {std::move(arguments), std::move(plan), std::move(converter)};
+    return *prepared.Converter;
 }
 
-template <typename Work> TOutcome Guarded(Work work)
+TWebCode CodeOf(TAmountProblem problem) noexcept
 {
-    try {
-        return work();
-    } catch (const EUnknownCurrency& error) {
-        return {"unknown-currency", error.Message(), {}};
-    } catch (const EUsageError& error) {
-        return {"invalid-option", error.Message(), {}};
-    } catch (const std::bad_alloc&) {
-        return {"out-of-memory", "out of memory", {}};
-    } catch (const std::exception& error) {
-        return {"internal-error", error.what(), {}};
+    switch (problem) {
+    case TAmountProblem::None:
+        return webConverted;
+    case TAmountProblem::BeyondExactRange:
+    case TAmountProblem::ResultBeyondExactRange:
+    case TAmountProblem::Overflow:
+        return webOutOfRange;
+    default:
+        return webInvalidAmount;
     }
 }
 
-TOutcome ConvertAmount(const std::string& amount, const std::vector<std::string>& arguments)
+const TWebOutcome* Finished(TWebCode code, std::string message = {})
 {
-    return Guarded([&] {
-        TOutcome outcome;
-        if (IsBlankText(amount))
-            return outcome; // a blank amount stays blank, as in the program's records
-        const TAmountProblem problem = PreparedFor(arguments).Converter->Convert(amount, outcome.Text);
-        if (problem != TAmountProblem::None)
-            return TOutcome{CodeOf(problem), AmountProblemMessage(problem, EscapedText(amount)), {}};
-        return outcome;
-    });
+    last.Message = std::move(message);
+    last.Outcome = {code,
+                    last.Message.data(),
+                    static_cast<std::uint32_t>(last.Message.size()),
+                    last.Text.data(),
+                    static_cast<std::uint32_t>(last.Text.size()),
+                    last.Errors.data(),
+                    static_cast<std::uint32_t>(last.Errors.size())};
+    return &last.Outcome;
+}
+
+// The one place where exceptions stop, for every call (a template of its own for each would
+// repeat the handlers in the module).
+const TWebOutcome* GuardedCall(const TWebOutcome* (*work)(void*), void* context) noexcept
+{
+    try {
+        last.Text.clear();
+        last.Errors.clear();
+        last.ErrorMessages.clear();
+        return work(context);
+    } catch (const EUnknownCurrency& error) {
+        return Finished(webUnknownCurrency, error.Message());
+    } catch (const EUsageError& error) {
+        return Finished(webInvalidOption, error.Message());
+    } catch (const std::bad_alloc&) {
+        last = {};
+        return Finished(webOutOfMemory, "out of memory");
+    } catch (const EMonveraError& error) {
+        return Finished(webInternalError, error.Message());
+    } catch (const std::exception& error) {
+        return Finished(webInternalError, error.what());
+    }
+}
+
+template <typename Work> const TWebOutcome* Guarded(Work work) noexcept
+{
+    return GuardedCall([](void* context) { return (*static_cast<Work*>(context))(); }, &work);
 }
 
 // The problems of a run, kept for JavaScript.
@@ -112,114 +158,114 @@ public:
     void Report(std::string_view place, std::string_view message) override
     {
         // "-:5: Spalte 2" or "-:5": the line after the input's name.
-        const std::size_t colon = place.find(':');
-        int line = 0;
-        for (std::size_t i = colon + 1; i < place.size() && place[i] >= '0' && place[i] <= '9'; ++i)
-            line = line * 10 + (place[i] - '0');
-        Errors.push_back({line, std::string(message)});
+        std::uint32_t line = 0;
+        for (std::size_t i = place.find(':') + 1; i < place.size() && place[i] >= '0' && place[i] <= '9'; ++i)
+            line = line * 10 + static_cast<std::uint32_t>(place[i] - '0');
+        last.ErrorMessages.emplace_back(message);
+        last.Errors.push_back({line, nullptr, 0});
     }
 
-    std::vector<TRecordError> Errors;
+    // The messages' addresses, once no more are added.
+    static void Settle() noexcept
+    {
+        for (std::size_t i = 0; i < last.Errors.size(); ++i) {
+            last.Errors[i].Message = last.ErrorMessages[i].data();
+            last.Errors[i].MessageLength = static_cast<std::uint32_t>(last.ErrorMessages[i].size());
+        }
+    }
 };
+
+// The host's bytes as a stream: the record loop reads and writes through the C library's
+// buffered streams, these two call the host for the bytes.
+ssize_t ReadFromHost(void*, char* buffer, std::size_t size)
+{
+    return static_cast<ssize_t>(monvera_host_read(buffer, size));
+}
+
+ssize_t WriteToHost(void*, const char* bytes, std::size_t size)
+{
+    monvera_host_write(bytes, size);
+    return static_cast<ssize_t>(size);
+}
 
 struct TFileCloser {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
 };
 
-// The records of `text` as `monvera -k` converts them, with the options given.
-TOutcome ConvertText(const std::string& text, const std::vector<std::string>& arguments,
-                     std::vector<TRecordError>& errors)
+const TWebOutcome* ConvertRecordsFromHost(const std::vector<std::string>& arguments)
 {
-    return Guarded([&] {
-        std::vector<std::string> withKeepGoing = arguments;
-        withKeepGoing.emplace_back("--keep-going");
-        const TRunPlan plan = PlanOf(withKeepGoing);
-        if (text.empty())
-            return TOutcome{};
-        std::unique_ptr<std::FILE, TFileCloser> input(fmemopen(const_cast<char*>(text.data()), text.size(), "r"));
-        char* written = nullptr;
-        std::size_t length = 0;
-        std::unique_ptr<std::FILE, TFileCloser> output(open_memstream(&written, &length));
-        if (!input || !output)
-            throw std::bad_alloc();
-        const auto converter = MakeConverter(plan.Rules);
-        TInputBuffer buffer(input.get(), "-");
-        const auto source = MakeRecordSource(plan, &buffer, "-");
-        TOutputSink sink = TOutputSink::ToStandardOutput(output.get());
-        TCollectedProblems problems;
-        ConvertRecords(*source, *converter, sink, problems, nullptr, true);
-        sink.Commit();
-        output.reset(); // closing the stream completes `written`
-        TOutcome outcome{{}, {}, std::string(written, length)};
-        std::free(written);
-        errors = std::move(problems.Errors);
-        return outcome;
-    });
+    std::vector<std::string> withKeepGoing = arguments;
+    withKeepGoing.emplace_back("--keep-going");
+    const TRunPlan plan = PlanOf(withKeepGoing);
+    std::unique_ptr<std::FILE, TFileCloser> input(fopencookie(nullptr, "r", {ReadFromHost, nullptr, nullptr, nullptr}));
+    std::unique_ptr<std::FILE, TFileCloser> output(fopencookie(nullptr, "w", {nullptr, WriteToHost, nullptr, nullptr}));
+    if (!input || !output)
+        throw std::bad_alloc();
+    const auto converter = ConverterOf(plan.Rules);
+    TInputBuffer buffer(input.get(), "-");
+    const auto source = MakeRecordSource(plan, &buffer, "-");
+    TOutputSink sink = TOutputSink::ToStandardOutput(output.get());
+    TCollectedProblems problems;
+    ConvertRecords(*source, *converter, sink, problems, nullptr, true);
+    sink.Commit();
+    TCollectedProblems::Settle();
+    return Finished(webConverted);
 }
 
-struct TRecordsOutcome {
-    TOutcome Outcome;
-    std::vector<TRecordError> Errors;
-    /// The converted records as their UTF-8 bytes (a Uint8Array): embind's own decoding of a
-    /// string would drop a leading byte order mark, which the records keep.
-    emscripten::val Output = emscripten::val::null();
-};
-
-TRecordsOutcome ConvertRecordsOf(const std::string& text, const std::vector<std::string>& arguments)
+// "hr-HR", "hr_HR.UTF-8", "en": the catalogue of the language, or none: German, the source.
+void UseLanguage(std::string_view tag)
 {
-    TRecordsOutcome result;
-    result.Outcome = ConvertText(text, arguments, result.Errors);
-    const std::string& bytes = result.Outcome.Text;
-    const auto view = emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()));
-    result.Output = emscripten::val::global("Uint8Array").new_(view); // a copy, which outlives `bytes`
-    result.Outcome.Text.clear();
-    return result;
+    std::string language(tag.substr(0, tag.find_first_of("-_.@")));
+    for (char& c : language)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const TEmbeddedCatalogue embedded = EmbeddedCatalogue(language);
+    UseCatalog(TCatalog::FromLists(embedded.Originals, embedded.Translations));
 }
-
-struct TCurrencyEntry {
-    std::string Code;
-    std::string Name;
-    std::string Rate;
-    int Year = 0;
-};
-
-std::vector<TCurrencyEntry> Currencies()
-{
-    const TCurrencyTable table; // alive while its span is read
-    std::vector<TCurrencyEntry> entries;
-    for (const TCurrency& currency : table.All())
-        entries.push_back({currency.Code, std::string(Tr(currency.Name)), currency.RateText, currency.Year});
-    return entries;
-}
-
-std::string VersionText() { return kMonveraVersion; }
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(monvera)
+void* monvera_allocate(std::size_t size) { return std::malloc(size); }
+
+void monvera_release(void* block) { std::free(block); }
+
+const TWebOutcome* monvera_use_language(const char* tag, std::size_t length)
 {
-    using namespace emscripten;
-    value_object<TOutcome>("Outcome")
-        .field("code", &TOutcome::Code)
-        .field("message", &TOutcome::Message)
-        .field("text", &TOutcome::Text);
-    value_object<TRecordError>("RecordError")
-        .field("record", &TRecordError::Record)
-        .field("message", &TRecordError::Message);
-    value_object<TRecordsOutcome>("RecordsOutcome")
-        .field("outcome", &TRecordsOutcome::Outcome)
-        .field("errors", &TRecordsOutcome::Errors)
-        .field("output", &TRecordsOutcome::Output);
-    value_object<TCurrencyEntry>("Currency")
-        .field("code", &TCurrencyEntry::Code)
-        .field("name", &TCurrencyEntry::Name)
-        .field("rate", &TCurrencyEntry::Rate)
-        .field("year", &TCurrencyEntry::Year);
-    register_vector<std::string>("Strings");
-    register_vector<TRecordError>("RecordErrors");
-    register_vector<TCurrencyEntry>("Currencies");
-    function("convertAmount", &ConvertAmount);
-    function("convertRecords", &ConvertRecordsOf);
-    function("currencies", &Currencies);
-    function("version", &VersionText);
+    return Guarded([&] {
+        UseLanguage(std::string_view(tag, length));
+        return Finished(webConverted);
+    });
 }
+
+const TWebOutcome* monvera_convert(const char* amount, std::size_t amountLength, const char* arguments,
+                                   std::size_t argumentsLength)
+{
+    return Guarded([&] {
+        const std::string_view text(amount, amountLength);
+        if (IsBlankText(text))
+            return Finished(webConverted); // a blank amount stays blank, as in the program's records
+        TAmountConverter& converter = ConverterFor(UnpackedArguments(arguments, argumentsLength));
+        const TAmountProblem problem = converter.Convert(text, last.Text);
+        if (problem != TAmountProblem::None)
+            return Finished(CodeOf(problem), AmountProblemMessage(problem, EscapedText(text)));
+        return Finished(webConverted);
+    });
+}
+
+const TWebOutcome* monvera_convert_records(const char* arguments, std::size_t argumentsLength)
+{
+    return Guarded([&] { return ConvertRecordsFromHost(UnpackedArguments(arguments, argumentsLength)); });
+}
+
+const TWebOutcome* monvera_currencies()
+{
+    return Guarded([] {
+        const TCurrencyTable table;
+        for (const TCurrency& currency : table.All()) {
+            last.Text.append(currency.Code).append("\t").append(Tr(currency.Name)).append("\t");
+            last.Text.append(currency.RateText).append("\t").append(std::to_string(currency.Year)).append("\n");
+        }
+        return Finished(webConverted);
+    });
+}
+
+const char* monvera_version() { return kMonveraVersion; }

@@ -18,6 +18,13 @@ export interface ConvertOptions {
     rounding?: 'half-up' | 'recipient';
     /** Rate texts replacing the built-in ones, units per euro with a decimal comma: { DEM: '1,95583' }. */
     rates?: Record<string, string>;
+    /** The messages' language: 'de' (the default), 'en', 'hr' or 'bg', or a tag such as 'hr-HR'. */
+    language?: string;
+}
+
+export interface ListOptions {
+    /** The names' language, as for the conversions. */
+    language?: string;
 }
 
 export interface LineOptions extends ConvertOptions {
@@ -67,5 +74,5 @@ export class MonveraError extends Error {
 export function convert(amount: string | number, from: string, to: string, options?: ConvertOptions): string;
 export function convertLines(text: string, from: string, to: string, options?: LineOptions): ConvertedRecords;
 export function convertCsv(text: string, from: string, to: string, options: CsvOptions): ConvertedRecords;
-export function currencies(): Currency[];
+export function currencies(options?: ListOptions): Currency[];
 export const version: string;

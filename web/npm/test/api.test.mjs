@@ -48,10 +48,28 @@ test('bad amounts, currencies and options throw a MonveraError with the program\
         }, JSON.stringify(args));
 });
 
+test('messages and names come in the language asked for, German otherwise', () => {
+    const cases = [
+        [undefined, "'abc' ist kein gültiger Gleitkommawert", 'Belgischer Franc (BEF)'],
+        ['en', "'abc' is not a valid floating point value", 'Belgian franc (BEF)'],
+        ['hr-HR', "'abc' nije valjana vrijednost s pomičnim zarezom", 'Belgijski franak (BEF)'],
+        ['bg', "'abc' не е валидна стойност с плаваща запетая", 'Белгийски франк (BEF)'],
+        ['fr', "'abc' ist kein gültiger Gleitkommawert", 'Belgischer Franc (BEF)'],
+    ];
+    for (const [language, message, name] of cases) {
+        assert.throws(() => convert('abc', 'DEM', 'EUR', { language }), { message }, language);
+        assert.equal(currencies({ language })[2].name, name, language);
+    }
+    assert.deepEqual(convertLines('x\n', 'DEM', 'EUR', { language: 'en' }).errors,
+                     [{ record: 1, message: "'x' is not a valid floating point value" }]);
+    assert.equal(convert('1000', 'DEM', 'FRF', { language: 'en' }), '3.353,85'); // amounts never change with it
+});
+
 test('wrong argument types throw a TypeError', () => {
     for (const args of [[null, 'DEM', 'EUR'], [{}, 'DEM', 'EUR'], ['1', 1, 'EUR'], ['1', 'DEM', 'EUR', 'x']])
         assert.throws(() => convert(...args), TypeError);
     assert.throws(() => convertLines(1, 'DEM', 'EUR'), TypeError);
+    assert.throws(() => convert('1', 'DEM', 'EUR', { language: 1 }), TypeError);
 });
 
 test('lines convert as monvera -k converts them, errors with their records', () => {

@@ -9,7 +9,7 @@ export MONVERA_NATIVE=${2:+$(realpath "$2")}
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(mktemp -d)
 trap 'rm -rf "$project"' EXIT
-cp "$here"/*.test.mjs "$here"/*.test.cjs "$project"/
+cp "$here"/*.test.mjs "$here"/*.test.cjs "$here"/../../js/test/differential.mjs "$project"/
 cd "$project"
 echo '{ "name": "monvera-package-test", "private": true }' > package.json
 npm install --silent --no-audit --no-fund --offline "$tarball"
