@@ -13,7 +13,7 @@ packages=(
     dpkg-dev lintian
     g++-mingw-w64-x86-64-posix googletest wine64 zip
     postgresql-15 postgresql-server-dev-15 sqlite3 libsqlite3-dev
-    emscripten nodejs
+    emscripten nodejs esbuild zopfli chromium
 )
 
 missing=()

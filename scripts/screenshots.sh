@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real program on a private X server, at scale 1 and 2:
-# docs/main-window.png, docs/about-box.png and their @2x twins. Builds the program first.
+# docs/main-window.png, docs/about-box.png and their @2x twins; and of the page in headless
+# chromium at desktop width and at 360 px: docs/page.png, docs/page-360.png. Builds first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh Project1
@@ -34,4 +35,6 @@ shoot() { # scale suffix
 
 shoot 1 ""
 shoot 2 "@2x"
+scripts/web.sh
+web/page/test/run.sh build-web/web/monvera.html "" docs
 echo "Screenshots in docs/"

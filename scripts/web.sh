@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the WebAssembly surfaces into build-web/ with Debian's emscripten, from the same
-# sources as the native build, and runs their tests under node: the GoogleTest suites of the
-# run-time layer, the component and the command line's core, and the npm package
-# (build-web/web/monvera-<version>.tgz) installed from its tarball, through import and require,
-# and against the native program in build/ where it has been built (scripts/build.sh).
+# sources as the native build, and runs their tests: the GoogleTest suites of the run-time
+# layer, the component and the command line's core under node; the npm package
+# (build-web/npm/monvera-<version>.tgz) installed from its tarball, through import and require;
+# the page (build-web/web/monvera.html) in headless chromium; the package's core and the page's
+# against the native program in build/ where it has been built (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
