@@ -14,7 +14,7 @@ import { performance } from 'node:perf_hooks';
 
 const [build = 'build', buildWeb = 'build-web'] = process.argv.slice(2);
 const native = resolve(build, 'cli', 'monvera');
-const { convertLines } = await import(resolve(buildWeb, 'web', 'package', 'index.mjs'));
+const { convertLines } = await import(resolve(buildWeb, 'npm', 'package', 'index.mjs'));
 
 const work = mkdtempSync(join(tmpdir(), 'monvera-npm-bench-'));
 try {

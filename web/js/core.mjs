@@ -78,8 +78,22 @@ function coreOver(instantiate) {
         }
     }
 
-    // The arguments as the core takes them: each a 32-bit length and its bytes.
+    // The arguments as the core takes them: each a 32-bit length and its bytes. Typing asks for
+    // the same few sets again and again.
+    const packedSets = new Map();
     function packed(argumentList) {
+        const key = JSON.stringify(argumentList);
+        let bytesOfSet = packedSets.get(key);
+        if (!bytesOfSet) {
+            if (packedSets.size >= 16)
+                packedSets.clear();
+            bytesOfSet = packedAnew(argumentList);
+            packedSets.set(key, bytesOfSet);
+        }
+        return bytesOfSet;
+    }
+
+    function packedAnew(argumentList) {
         const encoded = argumentList.map(argument => encoder.encode(argument));
         const all = new Uint8Array(encoded.reduce((total, item) => total + 4 + item.length, 0));
         const view = new DataView(all.buffer);

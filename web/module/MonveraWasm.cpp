@@ -18,6 +18,7 @@
 
 #include "DecimalText.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +77,8 @@ std::unique_ptr<TAmountConverter> ConverterOf(const TConversionRules& rules)
 std::unique_ptr<TAmountConverter> ConverterOf(const TConversionRules& rules) { return MakeConverter(rules); }
 #endif
 
-// Typing converts amount after amount with the same options: their plan is kept.
+// Typing converts amount after amount with the same few sets of options (the page asks for the
+// result, its full value and the amount itself at each keystroke): their plans are kept.
 struct TPrepared {
     std::vector<std::string> Arguments;
     std::unique_ptr<TRunPlan> Plan;
@@ -85,14 +87,19 @@ struct TPrepared {
 
 TAmountConverter& ConverterFor(std::vector<std::string> arguments)
 {
-    static TPrepared prepared;
-    if (prepared.Converter && prepared.Arguments == arguments)
-        return *prepared.Converter;
-    prepared = {};
+    constexpr std::size_t kKept = 4;
+    static std::array<TPrepared, kKept> kept;
+    static std::size_t nextToReplace = 0;
+    for (const TPrepared& prepared : kept)
+        if (prepared.Converter && prepared.Arguments == arguments)
+            return *prepared.Converter;
+    TPrepared& slot = kept[nextToReplace];
+    nextToReplace = (nextToReplace + 1) % kKept;
+    slot = {};
     auto plan = std::make_unique<TRunPlan>(PlanOf(arguments));
     auto converter = ConverterOf(plan->Rules);
-    prepared = {std::move(arguments), std::move(plan), std::move(converter)};
-    return *prepared.Converter;
+    slot = {std::move(arguments), std::move(plan), std::move(converter)};
+    return *slot.Converter;
 }
 
 TWebCode CodeOf(TAmountProblem problem) noexcept
