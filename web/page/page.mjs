@@ -312,9 +312,12 @@ class Page {
         }
     }
 
+    // Shown at once, when the preview's bytes are read.
     async showOutcome(blob, failures, problem, name) {
+        const head = blob ? new TextDecoder().decode(await blob.slice(0, 1 << 16).arrayBuffer()) : '';
         const texts = this.texts;
         $('outcome').hidden = false;
+        $('preview').textContent = head.split('\n').slice(0, PREVIEW_LINES).join('\n');
         $('summary').textContent = problem || (failures.length ? texts.failed(failures.length) : texts.allConverted);
         const listed = failures.slice(0, LISTED_FAILURES).map(({ record, message }) => texts.failure(record, message));
         if (failures.length > LISTED_FAILURES)
@@ -327,7 +330,5 @@ class Page {
         link.hidden = !blob;
         link.href = this.download ?? '#';
         link.download = name;
-        const head = blob ? new TextDecoder().decode(await blob.slice(0, 1 << 16).arrayBuffer()) : '';
-        $('preview').textContent = head.split('\n').slice(0, PREVIEW_LINES).join('\n');
     }
 }

@@ -311,8 +311,8 @@ test('every control is reached with the keyboard, its focus visible', async () =
 test('screenshots at desktop width and at 360 px', { skip: !process.env.MONVERA_SCREENSHOTS }, async () => {
     const folder = process.env.MONVERA_SCREENSHOTS;
     await typeAmount('1.234,56');
-    for (const [width, name] of [[1024, 'page.png'], [360, 'page-360.png']]) {
-        await page.setViewport({ width, height: 800 });
-        await page.screenshot({ path: join(folder, name), fullPage: true });
+    for (const [width, height, name] of [[1024, 760, 'page.png'], [360, 740, 'page-360.png']]) {
+        await page.setViewport({ width, height });
+        await page.screenshot({ path: join(folder, name) });
     }
 });
