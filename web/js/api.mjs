@@ -57,7 +57,13 @@ function rateArguments(rates) {
     return Object.entries(rates).flatMap(([code, rate]) => ['--rate', `${code}=${rate}`]);
 }
 
-function commandLine(from, to, options, known) {
+// An option name the function does not take is refused, so that none of the command line's
+// others (--output, --input …) reaches the core.
+function unknownOption(core, name) {
+    return new MonveraError('invalid-option', core.translate('unbekannte Option %s').replace('%s', `'${name}'`));
+}
+
+function commandLine(core, from, to, options, known) {
     requireText(from, 'from');
     requireText(to, 'to');
     const words = ['--from', from, '--to', to];
@@ -67,7 +73,7 @@ function commandLine(from, to, options, known) {
         else if (Object.hasOwn(known, name))
             words.push(...optionArguments(known[name], value));
         else if (!HOST_OPTIONS.has(name))
-            throw new MonveraError('invalid-option', `unbekannte Option '${name}'`);
+            throw unknownOption(core, name);
     }
     return words;
 }
@@ -120,14 +126,14 @@ export function createMonvera(core) {
     function convert(amount, from, to, options) {
         const given = prepared(options);
         const text = amountText(amount, given);
-        return checked(core.convert(text, commandLine(from, to, given, AMOUNT_OPTIONS))).text;
+        return checked(core.convert(text, commandLine(core, from, to, given, AMOUNT_OPTIONS))).text;
     }
 
     // The records of `data` (bytes) as `monvera -k` converts them, as pieces of bytes.
     function convertRecordBytes(data, from, to, options, progress) {
         const given = prepared(options);
         const csv = given.column !== undefined;
-        const words = commandLine(from, to, given, csv ? CSV_OPTIONS : LINE_OPTIONS);
+        const words = commandLine(core, from, to, given, csv ? CSV_OPTIONS : LINE_OPTIONS);
         const { chunks, errors } = checked(core.convertRecords(data, words, progress));
         return { chunks, errors };
     }
@@ -140,15 +146,15 @@ export function createMonvera(core) {
 
     /** One amount a line, as `monvera -k` converts the lines of its input. */
     function convertLines(text, from, to, options) {
-        if (requireOptions(options).column !== undefined)
-            throw new MonveraError('invalid-option', "unbekannte Option 'column'");
+        if (prepared(options).column !== undefined)
+            throw unknownOption(core, 'column');
         return convertText(text, from, to, options);
     }
 
     /** A CSV column (`column`: a number from 1, or a header's name), as `monvera -k -c` converts it. */
     function convertCsv(text, from, to, options) {
         if (requireOptions(options).column === undefined)
-            throw new MonveraError('invalid-option', 'convertCsv braucht column');
+            throw new TypeError('convertCsv needs options.column, the column to convert');
         return convertText(text, from, to, options);
     }
 

@@ -155,6 +155,11 @@ function coreOver(instantiate) {
             return outcome(exports.monvera_currencies()).text.split('\n').filter(line => line !== '')
                 .map(line => line.split('\t'));
         },
+        /** One of the catalogues' German texts in the language in use. */
+        translate(german) {
+            return withBytes(encoder.encode(german), (pointer, length) =>
+                outcome(exports.monvera_translate(pointer, length))).text;
+        },
         version() {
             const pointer = exports.monvera_version();
             return text(pointer, new Uint8Array(exports.memory.buffer).indexOf(0, pointer) - pointer);

@@ -275,4 +275,12 @@ const TWebOutcome* monvera_currencies()
     });
 }
 
+const TWebOutcome* monvera_translate(const char* text, std::size_t length)
+{
+    return Guarded([&] {
+        last.Text = Tr(std::string_view(text, length));
+        return Finished(webConverted);
+    });
+}
+
 const char* monvera_version() { return kMonveraVersion; }

@@ -55,6 +55,9 @@ const TWebOutcome* monvera_convert_records(const char* arguments, std::size_t ar
 /// `monvera --list` as lines of code, name, rate and year, separated by tabs.
 const TWebOutcome* monvera_currencies();
 
+/// One of the catalogues' German texts ("unbekannte Option %s") in the messages' language.
+const TWebOutcome* monvera_translate(const char* text, std::size_t length);
+
 const char* monvera_version();
 
 /// The host's side: up to `size` further bytes of the records into `buffer`, and how many (0 at

@@ -63,6 +63,10 @@ test('messages and names come in the language asked for, German otherwise', () =
     assert.deepEqual(convertLines('x\n', 'DEM', 'EUR', { language: 'en' }).errors,
                      [{ record: 1, message: "'x' is not a valid floating point value" }]);
     assert.equal(convert('1000', 'DEM', 'FRF', { language: 'en' }), '3.353,85'); // amounts never change with it
+    assert.throws(() => convert('1', 'DEM', 'EUR', { language: 'en', output: '/tmp/x' }),
+                  { name: 'MonveraError', code: 'invalid-option', message: "unknown option 'output'" });
+    assert.throws(() => convertLines('1\n', 'DEM', 'EUR', { language: 'bg', column: 1 }),
+                  { code: 'invalid-option', message: "непозната опция 'column'" });
 });
 
 test('wrong argument types throw a TypeError', () => {
@@ -70,6 +74,7 @@ test('wrong argument types throw a TypeError', () => {
         assert.throws(() => convert(...args), TypeError);
     assert.throws(() => convertLines(1, 'DEM', 'EUR'), TypeError);
     assert.throws(() => convert('1', 'DEM', 'EUR', { language: 1 }), TypeError);
+    assert.throws(() => convertCsv('Betrag\n1\n', 'DEM', 'EUR', { header: true }), TypeError);
 });
 
 test('lines convert as monvera -k converts them, errors with their records', () => {

@@ -86,10 +86,11 @@ async function pick(id, start) {
 
 beforeEach(() => open());
 
-test('the page is one small file', () => {
+test('the page is one small file: at most 120 KB, 50 KB gzipped', () => {
     const bytes = readFileSync(pagePath);
-    assert.ok(bytes.length <= 120 * 1024, `${bytes.length} bytes`);
-    assert.ok(gzipSync(bytes, { level: 9 }).length <= 50 * 1024, `${gzipSync(bytes, { level: 9 }).length} bytes gzipped`);
+    const gzipped = gzipSync(bytes, { level: 9 }).length;
+    assert.ok(bytes.length <= 120000, `${bytes.length} bytes`);
+    assert.ok(gzipped <= 50000, `${gzipped} bytes gzipped`);
 });
 
 test('typing converts as you type, as monvera converts', async () => {
