@@ -2,6 +2,7 @@
 
 #include "CliErrors.h"
 #include "EmbeddedCatalogues.h"
+#include "KeptConversions.h"
 #include "Options.h"
 #include "RunPlan.h"
 #include "TerminalText.h"
@@ -10,7 +11,6 @@
 #include "DecimalText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -84,14 +84,6 @@ std::vector<std::string> CommandLineOf(const TSqlConversionRequest& request)
     return arguments;
 }
 
-// A query converts row after row with the same arguments: their plan and converter (with its
-// rates read) are kept for the next row, a few sets of them per thread.
-struct TPreparedConversion {
-    std::string Key;
-    std::unique_ptr<TRunPlan> Plan;
-    std::unique_ptr<TAmountConverter> Converter;
-};
-
 // The arguments as one text, to find them again: each with its presence, and a separator no
 // argument holds.
 void KeyOf(const TSqlConversionRequest& request, std::string& key)
@@ -106,27 +98,23 @@ void KeyOf(const TSqlConversionRequest& request, std::string& key)
     }
 }
 
+// A query converts row after row with the same arguments: a few sets of them are kept per
+// thread, found again by their key.
 TAmountConverter& ConverterFor(const TSqlConversionRequest& request)
 {
-    constexpr std::size_t kKept = 8;
-    thread_local std::array<TPreparedConversion, kKept> kept;
-    thread_local std::size_t nextToReplace = 0;
+    thread_local TKeptConversions<8> kept;
     thread_local std::string key; // its capacity stays: no allocation for a row
 
     KeyOf(request, key);
-    for (TPreparedConversion& prepared : kept)
-        if (prepared.Converter && prepared.Key == key)
-            return *prepared.Converter;
+    if (TAmountConverter* converter = kept.Find(key))
+        return *converter;
 
     SpeakLanguageOf(request.MessagesLocale); // for the messages of what is refused
     const std::vector<std::string> arguments = CommandLineOf(request);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     auto plan = std::make_unique<TRunPlan>(PlanHostedRun(ParseOptions(views)));
     auto converter = MakeConverter(plan->Rules);
-    TPreparedConversion& slot = kept[nextToReplace];
-    nextToReplace = (nextToReplace + 1) % kKept;
-    slot = {key, std::move(plan), std::move(converter)};
-    return *slot.Converter;
+    return kept.Keep(key, std::move(plan), std::move(converter));
 }
 
 TSqlOutcome OutcomeOf(TAmountProblem problem) noexcept

@@ -7,6 +7,7 @@
 #include "CliErrors.h"
 #include "Currencies.h"
 #include "EmbeddedCatalogues.h"
+#include "KeptConversions.h"
 #include "Options.h"
 #include "RecordLoop.h"
 #include "RecordSources.h"
@@ -18,7 +19,6 @@
 
 #include "DecimalText.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,18 +42,17 @@ struct TLastCall {
 
 // The arguments as the host packed them: each a 32-bit length (little-endian, as WebAssembly's
 // memory is) and its bytes, so that any byte, a NUL included, belongs to its own argument.
-std::vector<std::string> UnpackedArguments(const char* packed, std::size_t size)
+std::vector<std::string> UnpackedArguments(std::string_view packed)
 {
     std::vector<std::string> arguments;
-    std::size_t at = 0;
-    while (size - at >= 4) {
+    while (packed.size() >= 4) {
         std::uint32_t length = 0;
-        std::memcpy(&length, packed + at, 4);
-        at += 4;
-        if (length > size - at)
+        std::memcpy(&length, packed.data(), 4);
+        packed.remove_prefix(4);
+        if (length > packed.size())
             break;
-        arguments.emplace_back(packed + at, length);
-        at += length;
+        arguments.emplace_back(packed.substr(0, length));
+        packed.remove_prefix(length);
     }
     return arguments;
 }
@@ -78,28 +77,16 @@ std::unique_ptr<TAmountConverter> ConverterOf(const TConversionRules& rules) { r
 #endif
 
 // Typing converts amount after amount with the same few sets of options (the page asks for the
-// result, its full value and the amount itself at each keystroke): their plans are kept.
-struct TPrepared {
-    std::vector<std::string> Arguments;
-    std::unique_ptr<TRunPlan> Plan;
-    std::unique_ptr<TAmountConverter> Converter;
-};
-
-TAmountConverter& ConverterFor(std::vector<std::string> arguments)
+// result, its full value and the amount itself at each keystroke): they are kept, found again
+// by their packed bytes.
+TAmountConverter& ConverterFor(std::string_view packedArguments)
 {
-    constexpr std::size_t kKept = 4;
-    static std::array<TPrepared, kKept> kept;
-    static std::size_t nextToReplace = 0;
-    for (const TPrepared& prepared : kept)
-        if (prepared.Converter && prepared.Arguments == arguments)
-            return *prepared.Converter;
-    TPrepared& slot = kept[nextToReplace];
-    nextToReplace = (nextToReplace + 1) % kKept;
-    slot = {};
-    auto plan = std::make_unique<TRunPlan>(PlanOf(arguments));
+    static TKeptConversions<4> kept;
+    if (TAmountConverter* converter = kept.Find(packedArguments))
+        return *converter;
+    auto plan = std::make_unique<TRunPlan>(PlanOf(UnpackedArguments(packedArguments)));
     auto converter = ConverterOf(plan->Rules);
-    slot = {std::move(arguments), std::move(plan), std::move(converter)};
-    return *slot.Converter;
+    return kept.Keep(packedArguments, std::move(plan), std::move(converter));
 }
 
 TWebCode CodeOf(TAmountProblem problem) noexcept
@@ -250,7 +237,7 @@ const TWebOutcome* monvera_convert(const char* amount, std::size_t amountLength,
         const std::string_view text(amount, amountLength);
         if (IsBlankText(text))
             return Finished(webConverted); // a blank amount stays blank, as in the program's records
-        TAmountConverter& converter = ConverterFor(UnpackedArguments(arguments, argumentsLength));
+        TAmountConverter& converter = ConverterFor(std::string_view(arguments, argumentsLength));
         const TAmountProblem problem = converter.Convert(text, last.Text);
         if (problem != TAmountProblem::None)
             return Finished(CodeOf(problem), AmountProblemMessage(problem, EscapedText(text)));
@@ -260,7 +247,8 @@ const TWebOutcome* monvera_convert(const char* amount, std::size_t amountLength,
 
 const TWebOutcome* monvera_convert_records(const char* arguments, std::size_t argumentsLength)
 {
-    return Guarded([&] { return ConvertRecordsFromHost(UnpackedArguments(arguments, argumentsLength)); });
+    return Guarded(
+        [&] { return ConvertRecordsFromHost(UnpackedArguments(std::string_view(arguments, argumentsLength))); });
 }
 
 const TWebOutcome* monvera_currencies()
