@@ -20,7 +20,10 @@ export function start(compressedCore) {
     }
     const script = document.currentScript.textContent; // the worker's script: this one again
     compiledCore(compressedCore)
-        .then(async module => new Page(createMonvera(await instantiateCoreAsync(module)), recordsWorker(module, script)))
+        .then(async module => {
+            const monvera = createMonvera(await instantiateCoreAsync(module));
+            return new Page(monvera, recordsWorker(module, script, monvera.convertRecordBytes));
+        })
         .catch(error => {
             $('problem').textContent = String(error);
         });
@@ -31,7 +34,8 @@ async function compiledCore(compressedCore) {
     return WebAssembly.compile(await new Response(stream).arrayBuffer());
 }
 
-// The worker's side: the core from the module the page sends, then one conversion a message.
+// The worker's side: the core from the module the page sends, then one conversion a message,
+// its progress reported as it reads.
 function serveRecords() {
     let monvera = null;
     self.onmessage = ({ data }) => {
@@ -42,10 +46,10 @@ function serveRecords() {
         const { id, bytes, from, to, options } = data;
         try {
             let reported = 0;
-            const { chunks, errors } = monvera.convertRecordBytes(new Uint8Array(bytes), from, to, options, (done, total) => {
-                if (done - reported >= total / 50) {
+            const { chunks, errors } = monvera.convertRecordBytes(bytes, from, to, options, (done, total) => {
+                if (total > 0 && done - reported >= total / 50) {
                     reported = done;
-                    self.postMessage({ id, done, total });
+                    self.postMessage({ id, progress: done / total });
                 }
             });
             self.postMessage({ id, chunks, errors }, chunks.map(chunk => chunk.buffer));
@@ -56,35 +60,52 @@ function serveRecords() {
 }
 
 // The page's side: conversions sent to the worker, each answered once, with progress before.
-// Where no worker can start, the page converts by itself.
-function recordsWorker(module, script) {
-    let worker;
+// Where no worker starts, or it fails, the page converts by itself (`inPage`).
+function recordsWorker(module, script, inPage) {
+    const waiting = new Map();
+    let worker = null;
+    let lastId = 0;
+    const withoutWorker = () => {
+        worker = null;
+        for (const [id, request] of waiting) {
+            waiting.delete(id);
+            try {
+                request.resolve(inPage(...request.work));
+            } catch (error) {
+                request.reject(error);
+            }
+        }
+    };
     try {
         worker = new Worker(URL.createObjectURL(new Blob([script], { type: 'text/javascript' })));
         worker.postMessage({ module });
+        worker.onerror = withoutWorker;
     } catch {
-        return null;
+        worker = null;
     }
-    const waiting = new Map();
-    let lastId = 0;
-    worker.onmessage = ({ data }) => {
-        const request = waiting.get(data.id);
-        if (!request)
-            return;
-        if (data.total) {
-            request.progress(data.done, data.total);
+    if (worker)
+        worker.onmessage = ({ data }) => {
+            const request = waiting.get(data.id);
+            if (!request)
+                return;
+            if ('progress' in data) {
+                request.progress(data.progress);
+                return;
+            }
+            waiting.delete(data.id);
+            if (data.error)
+                request.reject(new MonveraError(data.error.code, data.error.message));
+            else
+                request.resolve(data);
+        };
+    return (bytes, from, to, options, progress) => new Promise((resolve, reject) => {
+        if (!worker) {
+            resolve(inPage(bytes, from, to, options));
             return;
         }
-        waiting.delete(data.id);
-        if (data.error)
-            request.reject(new MonveraError(data.error.code, data.error.message));
-        else
-            request.resolve(data);
-    };
-    return (bytes, from, to, options, progress) => new Promise((resolve, reject) => {
         const id = ++lastId;
-        waiting.set(id, { resolve, reject, progress });
-        worker.postMessage({ id, bytes: bytes.buffer, from, to, options }, [bytes.buffer]);
+        waiting.set(id, { resolve, reject, progress, work: [bytes, from, to, options] });
+        worker.postMessage({ id, bytes, from, to, options }); // a copy: the bytes stay for the page
     });
 }
 
@@ -295,12 +316,10 @@ class Page {
         progress.value = 0;
         let outcome;
         try {
-            outcome = this.convertInWorker
-                ? await this.convertInWorker(bytes, from, to, options, (done, total) => {
-                    if (conversion === this.conversion)
-                        progress.value = done / total;
-                })
-                : this.monvera.convertRecordBytes(bytes, from, to, options);
+            outcome = await this.convertInWorker(bytes, from, to, options, fraction => {
+                if (conversion === this.conversion)
+                    progress.value = fraction;
+            });
         } catch (error) {
             if (conversion === this.conversion)
                 this.showOutcome(null, [], error.message, name);

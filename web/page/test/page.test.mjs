@@ -39,8 +39,9 @@ after(async () => {
     rmSync(work, { recursive: true, force: true });
 });
 
-// A fresh page in the browser's languages, with what it stored forgotten.
-async function open(languages = ['de-DE', 'de']) {
+// A fresh page in the browser's languages, with what it stored forgotten; `before` runs in it
+// before its own script.
+async function open(languages = ['de-DE', 'de'], before = () => {}) {
     await page?.close();
     page = await browser.newPage();
     problems = [];
@@ -58,6 +59,7 @@ async function open(languages = ['de-DE', 'de']) {
         Object.defineProperty(navigator, 'languages', { get: () => wanted });
         document.addEventListener('securitypolicyviolation', event => console.error(`policy: ${event.violatedDirective}`));
     }, languages);
+    await page.evaluateOnNewDocument(before);
     await page.goto(pageUrl);
     await page.evaluate(() => localStorage.clear());
     await page.reload();
@@ -222,6 +224,21 @@ test('pasted amounts convert line by line', async () => {
     await page.waitForFunction(() => document.getElementById('preview').textContent !== '');
     assert.equal(await text('preview'), '51,13\n\n1000,00\n');
     assert.equal(await text('summary'), 'Nicht umgerechnet: 1');
+    // Nothing pasted is nothing to convert, and no failure.
+    await page.$eval('#pasted', area => { area.value = ''; });
+    await page.click('#convert-pasted');
+    await page.waitForFunction(() => document.getElementById('summary').textContent === 'Alle Beträge sind umgerechnet.');
+    assert.equal(await text('preview'), '');
+    assert.deepEqual(problems, []);
+});
+
+test('where no worker starts, the page converts by itself', async () => {
+    await open(undefined, () => { delete window.Worker; });
+    await page.focus('#pasted');
+    await page.keyboard.type('100\n');
+    await page.click('#convert-pasted');
+    await page.waitForFunction(() => document.getElementById('preview').textContent !== '');
+    assert.equal(await text('preview'), '51,13\n');
     assert.deepEqual(problems, []);
 });
 
