@@ -3,7 +3,7 @@
 // compressed core inside as base64) put into the template, and a content security policy that
 // lets exactly those two run and nothing be fetched.
 //
-//   node assemble.mjs --esbuild ESBUILD --core CORE.wasm.gz --version X.Y.Z --output monvera.html
+//   node assemble.mjs --esbuild ESBUILD --core CORE.wasm.gz --output monvera.html
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -12,8 +12,7 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 const { values: given } = parseArgs({
-    options: { esbuild: { type: 'string' }, core: { type: 'string' }, version: { type: 'string' },
-               output: { type: 'string' } },
+    options: { esbuild: { type: 'string' }, core: { type: 'string' }, output: { type: 'string' } },
 });
 const pageFolder = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const output = resolve(given.output);
@@ -43,6 +42,5 @@ const policy = [
 
 // The template's line breaks between tags are for its readers only.
 const template = readFileSync(join(pageFolder, 'monvera.html'), 'utf8').replace(/>\s*\n\s*</g, '><');
-const page = template.replace('@POLICY@', () => policy).replace('@STYLE@', () => style).replace('@SCRIPT@', () => script)
-    .replace('@VERSION@', () => given.version);
+const page = template.replace('@POLICY@', () => policy).replace('@STYLE@', () => style).replace('@SCRIPT@', () => script);
 writeFileSync(output, page);
